@@ -11,31 +11,38 @@ RCDupeFinder::RCDupeFinder(std::vector<RC*> group, CType piece, int groupSize, S
         if (rc->Count(piece) > 0) {
             continue;
         }
+        // Counted first: most lines do not qualify, and the search runs for every group size.
+        const int free = static_cast<int>(
+            std::count_if(rc->cells.begin(), rc->cells.end(), [piece](const Cell* cell) { return cell->CanSet(piece); }));
+        if (free != groupSize) {
+            continue;
+        }
         std::vector<std::int32_t> positions;
+        positions.reserve(static_cast<size_t>(groupSize));
         for (size_t i = 0; i < rc->cells.size(); ++i) {
             if (rc->cells[i]->CanSet(piece)) {
                 positions.push_back(static_cast<std::int32_t>(i));
             }
         }
-        if (static_cast<int>(positions.size()) == groupSize) {
-            m_entries.emplace_back(rc, std::move(positions));
-        }
+        m_entries.emplace_back(rc, std::move(positions));
     }
 }
 
 std::vector<SolveStep> RCDupeFinder::FindMoves() {
     for (const auto& entry : m_entries) {
+        const auto samePositions = [&entry](const auto& other) { return other.second == entry.second; };
+        if (std::count_if(m_entries.begin(), m_entries.end(), samePositions) != m_groupSize) {
+            continue;
+        }
         std::vector<RC*> matches;
         for (const auto& other : m_entries) {
-            if (other.second == entry.second) {
+            if (samePositions(other)) {
                 matches.push_back(other.first);
             }
         }
-        if (static_cast<int>(matches.size()) == m_groupSize) {
-            std::vector<SolveStep> steps = _GenMovesAndHelpers(matches, entry.second);
-            if (!steps.empty()) {
-                return steps;
-            }
+        std::vector<SolveStep> steps = _GenMovesAndHelpers(matches, entry.second);
+        if (!steps.empty()) {
+            return steps;
         }
     }
     return {};

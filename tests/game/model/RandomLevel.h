@@ -59,7 +59,8 @@ inline void ComputeDigits(Grid& grid) {
 inline std::string CellsString(const Grid& grid) {
     std::string text;
     for (const std::string& row : grid) {
-        text += (text.empty() ? "" : " ") + row;
+        if (!text.empty()) text += ' ';
+        text += row;
     }
     return text;
 }

@@ -10,24 +10,38 @@
 namespace steptext {
 
 inline std::string Describe(const SolveStep& step) {
-    std::string text = std::string(1, static_cast<char>(step.type)) + "@" + std::to_string(step.coords.x) + "," +
-                       std::to_string(step.coords.y) + "[";
+    std::string text(1, static_cast<char>(step.type));
+    text += '@';
+    text += std::to_string(step.coords.x);
+    text += ',';
+    text += std::to_string(step.coords.y);
+    text += '[';
     for (size_t i = 0; i < step.helpers.size(); ++i) {
         const HelperItem& helper = step.helpers[i];
-        text += i > 0 ? " " : "";
+        if (i > 0) {
+            text += ' ';
+        }
         if (helper.kind == HelperItem::CELL) {
-            text += "c" + std::to_string(helper.coords.x) + "," + std::to_string(helper.coords.y);
+            text += 'c';
+            text += std::to_string(helper.coords.x);
+            text += ',';
+            text += std::to_string(helper.coords.y);
         } else {
-            text += std::string(1, helper.rcKind) + std::to_string(helper.rcIndex);
+            text += helper.rcKind;
+            text += std::to_string(helper.rcIndex);
         }
     }
-    return text + "]";
+    text += ']';
+    return text;
 }
 
 inline std::string Describe(const std::vector<SolveStep>& steps) {
     std::string text;
     for (const SolveStep& step : steps) {
-        text += (text.empty() ? "" : " ") + Describe(step);
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += Describe(step);
     }
     return text;
 }
