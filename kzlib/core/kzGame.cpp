@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <optional>
 #include <utility>
 
 #include "engine/platform/FileUtils.h"
@@ -11,6 +10,7 @@
 #include "engine/view/GLView.h"
 #include "kzlib/audio/kzAudio.h"
 #include "kzlib/core/kzGameMode.h"
+#include "kzlib/core/kzGenericsImpl.h"
 #include "kzlib/core/kzJavaBridge.h"
 #include "kzlib/core/kzLoadingAnimation.h"
 #include "kzlib/core/kzLog.h"
@@ -169,10 +169,7 @@ void kzGame::Init() {
     for (size_t i = 0; i < m_managers.size(); ++i) {
         m_managers[i]->Install();
     }
-    const std::optional<std::string> version = engine::FileUtils::getInstance().getStringFromFile("version");
-    if (version && !version->empty()) {
-        m_version = *version;
-    } else {
+    if (!kzGenerics::LoadFile("version", m_version, KZ_FILE_RAW)) {
         kzLogError("could not load version");
     }
 }
@@ -185,6 +182,7 @@ void kzGame::_AddFrameworkManager() {
 }
 
 void kzGame::_CreateFrameworkManagers() {
+    _AddFrameworkManager<kzGenericsImpl>();
     _AddFrameworkManager<kzDebug>();
     _AddFrameworkManager<kzUI>();
     _AddFrameworkManager<kzButtonLayerSelector>();

@@ -1,8 +1,9 @@
 #include "tests/kzlib/core/kzTestGame.h"
 
+#include <unistd.h>
+
 #include <fstream>
 
-#include "engine/core/AutoreleasePool.h"
 #include "engine/host/AnalyticsHost.h"
 #include "engine/host/JavaHost.h"
 #include "engine/platform/FileUtils.h"
@@ -13,17 +14,17 @@ namespace kztest {
 
 void RecordingManager::Install() {
     kzManager::Install();
-    m_log.Add(m_tag + ".Install");
+    m_log.push_back(m_tag + ".Install");
 }
 
 void RecordingManager::Uninstall() {
     kzManager::Uninstall();
-    m_log.Add(m_tag + ".Uninstall");
+    m_log.push_back(m_tag + ".Uninstall");
 }
 
-void RecordingManager::Update(float) { m_log.Add(m_tag + ".Update"); }
+void RecordingManager::Update(float) { m_log.push_back(m_tag + ".Update"); }
 
-void RecordingManager::PostUpdate(float) { m_log.Add(m_tag + ".PostUpdate"); }
+void RecordingManager::PostUpdate(float) { m_log.push_back(m_tag + ".PostUpdate"); }
 
 RecordingMode::RecordingMode(CallLog& log, std::string tag)
     : m_log(log), m_tag(std::move(tag)), m_first(log, m_tag + "a"), m_second(log, m_tag + "b") {
@@ -32,17 +33,17 @@ RecordingMode::RecordingMode(CallLog& log, std::string tag)
 }
 
 void RecordingMode::Install() {
-    m_log.Add(m_tag + ".Install");
+    m_log.push_back(m_tag + ".Install");
     kzGameMode::Install();
 }
 
 void RecordingMode::Uninstall() {
-    m_log.Add(m_tag + ".Uninstall");
+    m_log.push_back(m_tag + ".Uninstall");
     kzGameMode::Uninstall();
 }
 
 void RecordingMode::Update(float dt) {
-    m_log.Add(m_tag + ".Update");
+    m_log.push_back(m_tag + ".Update");
     kzGameMode::Update(dt);
 }
 

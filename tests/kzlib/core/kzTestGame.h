@@ -14,16 +14,8 @@
 
 namespace kztest {
 
-// The order in which the test managers and modes were called, as "name.Hook" lines.
-class CallLog {
-public:
-    void Add(const std::string& line) { m_lines.push_back(line); }
-    const std::vector<std::string>& Lines() const { return m_lines; }
-    void Clear() { m_lines.clear(); }
-
-private:
-    std::vector<std::string> m_lines;
-};
+// The order in which the test managers, modes and contents were called, as "name.Hook" lines.
+using CallLog = std::vector<std::string>;
 
 class RecordingManager : public kzManager {
 public:
@@ -37,6 +29,16 @@ public:
 private:
     CallLog& m_log;
     std::string m_tag;
+};
+
+class FirstModeManager : public RecordingManager {
+public:
+    using RecordingManager::RecordingManager;
+};
+
+class SecondModeManager : public RecordingManager {
+public:
+    using RecordingManager::RecordingManager;
 };
 
 // A game mode with two recording managers of its own.
@@ -54,8 +56,8 @@ public:
 private:
     CallLog& m_log;
     std::string m_tag;
-    RecordingManager m_first;
-    RecordingManager m_second;
+    FirstModeManager m_first;
+    SecondModeManager m_second;
 };
 
 // An application with five game managers registered before Init, as the game's own does.
