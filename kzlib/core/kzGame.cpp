@@ -16,6 +16,7 @@
 #include "kzlib/core/kzLog.h"
 #include "kzlib/debug/kzDebug.h"
 #include "kzlib/debug/kzProfiler.h"
+#include "kzlib/save/kzSave.h"
 #include "kzlib/services/kzAchievements.h"
 #include "kzlib/services/kzAds.h"
 #include "kzlib/services/kzAnalytics.h"
@@ -183,6 +184,7 @@ void kzGame::_AddFrameworkManager() {
 
 void kzGame::_CreateFrameworkManagers() {
     _AddFrameworkManager<kzGenericsImpl>();
+    _AddFrameworkManager<kzSave>();
     _AddFrameworkManager<kzDebug>();
     _AddFrameworkManager<kzUI>();
     _AddFrameworkManager<kzButtonLayerSelector>();

@@ -92,8 +92,10 @@ TEST_F(kzGameModeSwitch, SwitchWithoutContentsHappensWithinOneFrame) {
     game->SetGameModeId(1);
     Frames(1);
     game->SetGameModeId(2);
+    // Nothing fades in; the creation's fade-out finds the animation already out.
     const std::vector<kztest::CallLog> expected = {{"mode1.Uninstall", "mode1a.Uninstall", "mode1b.Uninstall",
-                                                    "mode2.Install", "mode2a.Install", "mode2b.Install"}};
+                                                    "anim.FadeOut", "mode2.Install", "mode2a.Install",
+                                                    "mode2b.Install"}};
     EXPECT_EQ(FrameCalls(1), expected);
     EXPECT_EQ(game->GetGameModeId(), 2);
     EXPECT_EQ(ModeNodes(), 1);

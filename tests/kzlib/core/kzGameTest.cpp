@@ -36,6 +36,8 @@ struct CommandLineCase {
     bool instant;
 };
 
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << (c.commandLine ? c.commandLine : "null"); }
+
 class kzGameCommandLine : public GameFixture, public ::testing::WithParamInterface<CommandLineCase> {};
 
 TEST_P(kzGameCommandLine, ReadsWindowSizeAndInstantSwitch) {
@@ -75,6 +77,8 @@ struct FolderCase {
     std::vector<std::string> folders;  // in front of the root, then after it
     bool instantFolderLast;
 };
+
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
 class kzGameAssetFolders : public GameFixture, public ::testing::WithParamInterface<FolderCase> {};
 
@@ -121,7 +125,7 @@ TEST_F(GameFixture, GameManagersInstallFirstThenTheFrameworkInItsOrder) {
     }
     const std::vector<std::string> expected = {
         "RecordingManager", "RecordingManager", "RecordingManager", "RecordingManager", "RecordingManager",
-        "kzGenericsImpl",   "kzDebug",          "kzUI",             "kzButtonLayerSelector",
+        "kzGenericsImpl",   "kzSave",           "kzDebug",          "kzUI",             "kzButtonLayerSelector",
         "kzGraphics",       "kzAudio",          "kzCloudSave",      "kzGPG",
         "kzInput",          "kzSwipes",         "kzProfiler",       "kzFirebase",
         "kzAnalytics",      "kzKochava",        "kzAds",            "kzNet",

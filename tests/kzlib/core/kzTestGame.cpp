@@ -7,7 +7,6 @@
 #include "engine/host/AnalyticsHost.h"
 #include "engine/host/JavaHost.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/scheduler/Director.h"
 #include "engine/view/GLView.h"
 
 namespace kztest {
@@ -68,7 +67,7 @@ kzGameMode* TestGame::CreateGameMode(int id) {
 }
 
 void GameFixture::SetUp() {
-    engine::Director::getInstance()->reset();
+    headless = std::make_unique<testsupport::HeadlessDirector>(1280.0f, 720.0f, false);
     root = std::filesystem::temp_directory_path() /
            ("kzgame_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -84,19 +83,17 @@ void GameFixture::SetUp() {
     kzGame::_cache_dir.Set("");
     kzGame::_notification_origin.clear();
     kzGame::_notification_origin_delay = 0;
-    SetFrame(1280, 720);
 }
 
 void GameFixture::TearDown() {
     game.reset();
-    engine::Director::getInstance()->reset();
+    headless.reset();
     std::filesystem::remove_all(root);
 }
 
 void GameFixture::SetFrame(float width, float height, int maxTextureSize) {
-    engine::GLView* view = engine::GLView::createWithFrameSize("test", engine::Size(width, height));
-    view->setMaxTextureSize(maxTextureSize);
-    engine::Director::getInstance()->setOpenGLView(view);
+    headless->view().setFrameSize(width, height);
+    headless->view().setMaxTextureSize(maxTextureSize);
 }
 
 TestGame& GameFixture::Launch(const char* commandLine) {
@@ -106,9 +103,7 @@ TestGame& GameFixture::Launch(const char* commandLine) {
 }
 
 void GameFixture::Frames(int count, float dt) {
-    for (int i = 0; i < count; ++i) {
-        engine::Director::getInstance()->step(dt);
-    }
+    headless->runFrames(count, dt);
 }
 
 }  // namespace kztest

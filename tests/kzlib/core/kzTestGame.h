@@ -11,6 +11,7 @@
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGameMode.h"
 #include "kzlib/core/kzManager.h"
+#include "tests/support/HeadlessDirector.h"
 
 namespace kztest {
 
@@ -80,7 +81,7 @@ private:
     CallLog& m_log;
 };
 
-// A fresh engine, resource root (with a "version" file), Java host and statics per test.
+// A fresh engine without a scene, a resource root (with a "version" file), Java host and statics per test.
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -92,6 +93,7 @@ protected:
     void Frames(int count, float dt = 1.0f / 60);
 
     CallLog log;
+    std::unique_ptr<testsupport::HeadlessDirector> headless;
     std::unique_ptr<TestGame> game;
     std::filesystem::path root;
 };
