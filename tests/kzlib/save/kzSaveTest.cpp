@@ -13,6 +13,7 @@
 #include "kzlib/save/kzSaveRWWrapperVector.h"
 #include "kzlib/save/kzSerializer.h"
 #include "tests/kzlib/core/TempFolder.h"
+#include "tests/kzlib/core/kzTestGame.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -128,7 +129,13 @@ TEST_F(kzSaveFiles, NamesInTheWritableFolder) {
     kzSaveRWWrapperFilename unnamed(nullptr, KZ_FILE_SCRAMBLED);
     Progress progress;
     ASSERT_TRUE(kzSave::Save(unnamed, progress));
-    EXPECT_TRUE(folder.exists("save.sav"));
+    EXPECT_TRUE(folder.exists("save.sav"));  // no application yet
+
+    kztest::CallLog calls;
+    kztest::TestGame game(calls);
+    kzSaveRWWrapperFilename named(nullptr, KZ_FILE_SCRAMBLED);
+    ASSERT_TRUE(kzSave::Save(named, progress));
+    EXPECT_TRUE(folder.exists("tst.sav"));  // the application's short game name
 }
 
 TEST_F(kzSaveFiles, FirstRunFindsNothingAndLeavesTheRecord) {
