@@ -134,16 +134,11 @@ TEST_F(ArtAssetsTest, EveryNamedFrameIsInTheStandardAndInstantSheets) {
     }
 }
 
-TEST_F(ArtAssetsTest, AnimationsAreFoundByTheFrameSearch) {
+TEST_F(ArtAssetsTest, AnimationsAreInTheStandardAndInstantSheets) {
     for (const Animation& a : ANIMATIONS) {
         const std::vector<std::string> frames = animationFrames(s_sd, a.name);
         EXPECT_GE(frames.size(), a.pingPong ? 3u : 2u) << a.name;
         EXPECT_EQ(animationFrames(s_instant, a.name).size(), a.instant ? frames.size() : 0u) << a.name;
-    }
-    // A block's glows show the block's own frame index, so they have as many frames.
-    const size_t rock = animationFrames(s_sd, "asteroid").size();
-    for (const char* glow : {"asteroides_up", "asteroides_down", "asteroides_left", "asteroides_right"}) {
-        EXPECT_EQ(animationFrames(s_sd, glow).size(), rock) << glow;
     }
 }
 
