@@ -231,6 +231,16 @@ TEST_F(ArtAssetsTest, HighDefinitionFramesAreTwiceTheSize) {
     }
 }
 
+TEST_F(ArtAssetsTest, BothFoldersNumberTheirSheetsAlike) {
+    // The game looks each numbered sheet up in the high-definition folder first and falls back to
+    // the standard one: a sheet of one folder must hold what the same sheet of the other holds.
+    ASSERT_EQ(s_hd.sheets().size(), s_sd.sheets().size());
+    for (size_t i = 0; i < s_sd.sheets().size(); ++i) {
+        EXPECT_EQ(s_hd.sheets()[i].texture, s_sd.sheets()[i].texture);
+        EXPECT_EQ(s_hd.sheets()[i].frameNames, s_sd.sheets()[i].frameNames) << s_sd.sheets()[i].texture;
+    }
+}
+
 TEST_F(ArtAssetsTest, SheetsMatchTheirTexturesAndHoldTheirFrames) {
     for (const SheetIndex* index : {&s_sd, &s_hd, &s_instant}) {
         ASSERT_FALSE(index->sheets().empty());

@@ -138,10 +138,6 @@ bool icon(const Pen& pen, const PaintJob& job) {
     else if (art == "noblock") SpaceArt::noBlockMark(pen, c, c, size * 1.4);
     else if (art == "empty") SpaceArt::emptyMark(pen, c, c, size * 1.8);
     else if (!toolkit::Pictogram::draw(pen, job.entry.text("glyph"), c, c, size, ink)) return false;
-    if (job.pressed && !art.empty()) {
-        pen.circle(c, c, s * 0.4);
-        pen.fill(palette::yellow.withAlpha(0.15));
-    }
     return true;
 }
 

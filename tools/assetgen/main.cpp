@@ -59,10 +59,10 @@ int main(int argc, char** argv) {
     const assetgen::AssetWriter writer(*catalogue, painters, scale, static_cast<int>(STANDARD_SHEET_SIDE * scale));
     bool ok = true;
     if (instant) {
-        ok = writer.writeSheets(out, "instant", writer.instantEntries());
+        ok = writer.writeInstantSheets(out);
     } else {
         for (const std::string& base : catalogue->sheetBases()) {
-            ok = ok && writer.writeSheets(out, base, writer.entriesOfSheet(base));
+            ok = ok && writer.writeCatalogueSheets(out, base);
         }
         ok = ok && writer.writeImages(out);
     }

@@ -134,7 +134,7 @@ void Sphere::paint(const Pen& pen, double cx, double cy, double radius, const Sp
             const double v = -std::asin(std::clamp(dy, -1.0, 1.0)) / (M_PI / 2);
             const Colour base = surface(look, u, v);
             const double diffuse = std::max(0.0, dx * lx + dy * ly + dz * lz);
-            const double light = 0.18 + 0.95 * std::pow(diffuse, 0.8);
+            const double light = (0.18 + 0.95 * std::pow(diffuse, 0.8)) * look.light;
             const double limb = std::pow(1.0 - dz, 2.5) * look.atmosphere.a;
             Colour c = base.scaled(light).mix(look.atmosphere, std::min(1.0, limb));
             const double a = coverage;
