@@ -152,8 +152,8 @@ void SpaceArt::boardPlanet(const Pen& pen, double cx, double cy, double size, do
 
 void SpaceArt::sideMarker(const Pen& pen, double cx, double cy, double size, bool reached) {
     cairo_t* cr = pen.cr();
-    const double base = cy - size * 0.355;
-    const double tip = cy - size * 0.49;
+    const double base = cy - size * 0.345;
+    const double tip = cy - size * 0.47;
     const double half = size * 0.115;
     const std::vector<Point> shape = {{cx, tip}, {cx + half, base}, {cx - half, base}};
     cairo_save(cr);
