@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kzlib/core/kzGenerics.h"
+#include "kzlib/save/kzSave.h"
+#include "kzlib/save/kzSaveRWMultiWrapper.h"
+#include "kzlib/save/kzSaveRWWrapperFilename.h"
+#include "kzlib/save/kzSaveRWWrapperVector.h"
+#include "kzlib/save/kzSerializer.h"
+#include "tests/kzlib/core/TempFolder.h"
+#include "tests/kzlib/core/kzTestGame.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Files = std::vector<std::string>;
+
+class Progress : public kzSerializable {
+public:
+    int generation = -1;
+    std::vector<int> levels;
+    Progress() {
+        _AddField("generation", generation);
+        _AddField("levels", levels);
+    }
+};
+
+Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+class kzSaveFiles : public ::testing::Test {
+public:
+    kztest::TempFolder folder;
+    kzSaveRWWrapperFilename wrapper{"qmt", KZ_FILE_SCRAMBLED};
+
+    bool save(int generation) {
+        Progress progress;
+        progress.generation = generation;
+        progress.levels = {generation, generation + 1};
+        return kzSave::Save(wrapper, progress);
+    }
+
+    // The generation of the copy that loads, or -1 when none does.
+    int load() {
+        Progress progress;
+        return kzSave::Load(wrapper, progress) ? progress.generation : -1;
+    }
+
+    std::string plain(const std::string& name) {
+        std::string text = folder.read(name);
+        kzGenerics::ScrambleKZ(reinterpret_cast<uint8_t*>(text.data()), text.size());
+        return text;
+    }
+
+    void writeScrambled(const std::string& name, std::string plainBytes) {
+        kzGenerics::ScrambleKZ(reinterpret_cast<uint8_t*>(plainBytes.data()), plainBytes.size());
+        folder.write(name, plainBytes);
+    }
+
+    void damage(const std::string& name) {
+        std::string bytes = folder.read(name);
+        bytes.back() ^= 0x01;
+        folder.write(name, bytes);
+    }
+};
+
+TEST(kzSaveImage, TailIsPinned) {
+    Bytes tail{9, 9, 9, 9, 9};
+    kzSave::_ComputeIntegrityValue(bytesOf("123456789"), tail);
+    EXPECT_EQ(tail, (Bytes{0xE2, 0xA8, 0xDB, 0xA0}));
+    kzSave::_ComputeIntegrityValue({}, tail);
+    EXPECT_EQ(tail, (Bytes{0xC4, 0x91, 0x2F, 0x6B}));
+}
+
+TEST(kzSaveImage, JsonTextFollowedByItsTail) {
+    Bytes image;
+    kzSaveRWWrapperVector vector(image);
+    Progress progress;
+    progress.generation = 4;
+    ASSERT_TRUE(kzSave::Save(vector, progress));
+    const std::string text = "{\"generation\":4,\"levels\":[]}\n";
+    ASSERT_EQ(image.size(), text.size() + 4);
+    EXPECT_EQ(std::string(image.begin(), image.end() - 4), text);
+    Bytes text0;
+    EXPECT_TRUE(kzSave::_CheckIntegrity(image, &text0));
+    EXPECT_EQ(text0, bytesOf(text));
+
+    Progress read;
+    EXPECT_TRUE(kzSave::Load(vector, read));
+    EXPECT_EQ(read.generation, 4);
+}
+
+TEST(kzSaveImage, DamagedImagesFailTheCheck) {
+    Bytes image;
+    kzSaveRWWrapperVector vector(image);
+    ASSERT_TRUE(kzSave::Save(vector, Progress()));
+    const Bytes good = image;
+    std::vector<Bytes> damaged;
+    for (size_t i = 0; i < good.size(); i += 7) {
+        Bytes flipped = good;
+        flipped[i] ^= 0x20;
+        damaged.push_back(flipped);
+    }
+    damaged.push_back(Bytes(good.begin(), good.end() - 1));
+    damaged.push_back(Bytes(good.begin() + 1, good.end()));
+    damaged.push_back(Bytes{1, 2, 3});
+    damaged.push_back(Bytes{});
+    for (const Bytes& bad : damaged) {
+        Bytes text{7};
+        EXPECT_FALSE(kzSave::_CheckIntegrity(bad, &text));
+        EXPECT_EQ(text, Bytes{7});
+        image = bad;
+        Progress read;
+        read.generation = 42;
+        EXPECT_FALSE(kzSave::Load(vector, read));
+        EXPECT_EQ(read.generation, 42);
+    }
+}
+
+TEST_F(kzSaveFiles, NamesInTheWritableFolder) {
+    ASSERT_TRUE(save(1));
+    ASSERT_TRUE(save(2));
+    EXPECT_EQ(folder.files(), (Files{"qmt.sav", "qmtprevious.sav"}));
+    kzSaveRWWrapperFilename unnamed(nullptr, KZ_FILE_SCRAMBLED);
+    Progress progress;
+    ASSERT_TRUE(kzSave::Save(unnamed, progress));
+    EXPECT_TRUE(folder.exists("save.sav"));  // no application yet
+
+    kztest::CallLog calls;
+    kztest::TestGame game(calls);
+    kzSaveRWWrapperFilename named(nullptr, KZ_FILE_SCRAMBLED);
+    ASSERT_TRUE(kzSave::Save(named, progress));
+    EXPECT_TRUE(folder.exists("tst.sav"));  // the application's short game name
+}
+
+TEST_F(kzSaveFiles, FirstRunFindsNothingAndLeavesTheRecord) {
+    Progress progress;
+    progress.generation = 77;
+    progress.levels = {1};
+    EXPECT_FALSE(kzSave::Load(wrapper, progress));
+    EXPECT_EQ(progress.generation, 77);
+    EXPECT_EQ(progress.levels, std::vector<int>{1});
+}
+
+TEST_F(kzSaveFiles, ThreeSavesLeaveTheLastTwo) {
+    for (int generation : {1, 2, 3}) {
+        ASSERT_TRUE(save(generation));
+    }
+    EXPECT_EQ(folder.files(), (Files{"qmt.sav", "qmtprevious.sav"}));
+    EXPECT_EQ(plain("qmt.sav").substr(0, 15), "{\"generation\":3");
+    EXPECT_EQ(plain("qmtprevious.sav").substr(0, 15), "{\"generation\":2");
+    EXPECT_EQ(load(), 3);
+}
+
+TEST_F(kzSaveFiles, FallsBackThroughTheCopies) {
+    struct Case {
+        const char* name;
+        std::function<void(kzSaveFiles&)> arrange;
+        int expected;
+    };
+    const Case cases[] = {
+        {"damaged current loads previous", [](kzSaveFiles& t) { t.damage("qmt.sav"); }, 2},
+        {"short current loads previous", [](kzSaveFiles& t) { t.writeScrambled("qmt.sav", "{}\n"); }, 2},
+        {"empty current loads previous", [](kzSaveFiles& t) { t.folder.write("qmt.sav", ""); }, 2},
+        {"damaged current and previous load nothing",
+         [](kzSaveFiles& t) {
+             t.damage("qmt.sav");
+             t.damage("qmtprevious.sav");
+         },
+         -1},
+        {"missing current loads new",
+         [](kzSaveFiles& t) {
+             std::filesystem::rename(t.folder.path() + "qmt.sav", t.folder.path() + "qmtnew.sav");
+         },
+         3},
+        {"damaged current, good new, loads new",
+         [](kzSaveFiles& t) {
+             std::filesystem::copy_file(t.folder.path() + "qmt.sav", t.folder.path() + "qmtnew.sav");
+             t.damage("qmt.sav");
+         },
+         3},
+        {"damaged current and new load previous",
+         [](kzSaveFiles& t) {
+             std::filesystem::copy_file(t.folder.path() + "qmt.sav", t.folder.path() + "qmtnew.sav");
+             t.damage("qmt.sav");
+             t.damage("qmtnew.sav");
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        wrapper.TEST_DeleteAll();
+        ASSERT_TRUE(save(2));
+        ASSERT_TRUE(save(3));
+        c.arrange(*this);
+        EXPECT_EQ(load(), c.expected) << c.name;
+    }
+}
+
+TEST_F(kzSaveFiles, InterruptedBeforeTheRenamesKeepsTheCurrentCopy) {
+    ASSERT_TRUE(save(1));
+    std::filesystem::copy_file(folder.path() + "qmt.sav", folder.path() + "qmtprevious.sav");
+    ASSERT_TRUE(save(2));
+    std::filesystem::copy_file(folder.path() + "qmt.sav", folder.path() + "qmtnew.sav");
+    std::filesystem::copy_file(folder.path() + "qmtprevious.sav", folder.path() + "qmt.sav",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(load(), 1);  // the older current copy passes and wins over the new one
+    ASSERT_TRUE(save(3));  // the stale new copy is overwritten
+    EXPECT_EQ(load(), 3);
+    EXPECT_FALSE(folder.exists("qmtnew.sav"));
+}
+
+TEST_F(kzSaveFiles, LoadAfterTheLastCopyIsReported) {
+    ASSERT_TRUE(save(1));
+    damage("qmt.sav");
+    std::filesystem::rename(folder.path() + "qmt.sav", folder.path() + "qmtprevious.sav");
+    wrapper.Init();
+    Bytes image;
+    ASSERT_TRUE(wrapper.Load(image));  // the previous copy: the last there is
+    EXPECT_FALSE(wrapper.CanTryAgain());
+    testsupport::LogCapture log;
+    wrapper.Load(image);
+    EXPECT_TRUE(log.contains("Error: should not load!"));
+}
+
+TEST_F(kzSaveFiles, KzzWrappersCannotWrite) {
+    kzSaveRWWrapperFilename packed("qmt", KZ_FILE_KZZ);
+    testsupport::LogCapture log;
+    EXPECT_FALSE(kzSave::Save(packed, Progress()));
+    EXPECT_TRUE(log.contains("Error: error saving kzSaveData"));
+    EXPECT_TRUE(folder.files().empty());
+}
+
+TEST_F(kzSaveFiles, DeleteAllRemovesTheThreeCopies) {
+    ASSERT_TRUE(save(1));
+    ASSERT_TRUE(save(2));
+    folder.write("qmtnew.sav", "x");
+    folder.write("other.sav", "x");
+    wrapper.TEST_DeleteAll();
+    EXPECT_EQ(folder.files(), Files{"other.sav"});
+}
+
+// Every write and rename of a save fails in turn, alone (a transient error) or with every
+// later one (the program dies there): the next load still returns the last complete save.
+TEST_F(kzSaveFiles, NoFaultLosesTheLastCompleteSave) {
+    auto& files = engine::FileUtils::getInstance();
+    int operations = 0;
+    files.setFaultHook([&](engine::FileOperation, const std::string&) { return ++operations, false; });
+    ASSERT_TRUE(save(1));
+    ASSERT_TRUE(save(2));
+    operations = 0;
+    ASSERT_TRUE(save(3));
+    files.setFaultHook(nullptr);
+    ASSERT_EQ(operations, 3);  // write the new copy, current to previous, new to current
+
+    for (int earlierSaves : {0, 1, 2}) {
+        for (int failing = 0; failing < operations; ++failing) {
+            for (bool crash : {false, true}) {
+                const std::string label = std::to_string(earlierSaves) + " earlier saves, operation " +
+                                          std::to_string(failing) + (crash ? " crashes" : " fails");
+                wrapper.TEST_DeleteAll();
+                for (int generation = 1; generation <= earlierSaves; ++generation) {
+                    ASSERT_TRUE(save(generation));
+                }
+                const int lastComplete = earlierSaves > 0 ? earlierSaves : -1;
+                int index = 0;
+                files.setFaultHook([&](engine::FileOperation, const std::string&) {
+                    const int at = index++;
+                    return crash ? at >= failing : at == failing;
+                });
+                const bool saved = save(10);
+                files.setFaultHook(nullptr);
+
+                const int loaded = load();
+                if (saved) {
+                    EXPECT_EQ(loaded, 10) << label;
+                } else {
+                    EXPECT_TRUE(loaded == 10 || loaded == lastComplete) << label << ": loaded " << loaded;
+                }
+                ASSERT_TRUE(save(11)) << label;  // and the next save recovers
+                EXPECT_EQ(load(), 11) << label;
+                EXPECT_FALSE(folder.exists("qmtnew.sav")) << label;
+            }
+        }
+    }
+}
+
+TEST(kzSaveMulti, StopsAtTheFirstFailure) {
+    struct Failing : kzSaveRWWrapper {
+        bool Save(const Bytes&) override { return false; }
+        bool Load(Bytes&) override { return false; }
+    } failing;
+    Bytes first, second;
+    kzSaveRWWrapperVector a(first), b(second);
+
+    kzSaveRWMultiWrapper empty;
+    EXPECT_TRUE(kzSave::Save(empty, Progress()));
+
+    kzSaveRWMultiWrapper both;
+    both.Add(&a);
+    both.Add(&b);
+    EXPECT_TRUE(kzSave::Save(both, Progress()));
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+
+    second.clear();
+    kzSaveRWMultiWrapper broken;
+    broken.Add(&failing);
+    broken.Add(&b);
+    testsupport::LogCapture log;
+    EXPECT_FALSE(kzSave::Save(broken, Progress()));
+    EXPECT_TRUE(second.empty());
+    EXPECT_TRUE(log.contains("Error: error saving kzSaveData"));
+
+    log.clear();
+    Progress progress;
+    EXPECT_FALSE(kzSave::Load(both, progress));
+    EXPECT_TRUE(log.contains("Error: only write is supported"));
+}
+
+TEST(kzSaveManager, Singleton) {
+    testsupport::LogCapture log;
+    auto* first = new kzSave();
+    EXPECT_EQ(kzSave::Get, first);
+    auto* second = new kzSave();
+    EXPECT_EQ(kzSave::Get, second);
+    EXPECT_TRUE(log.contains("Error: already existing singleton"));
+    delete first;
+    EXPECT_EQ(kzSave::Get, second);
+    delete second;
+    EXPECT_EQ(kzSave::Get, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// One headless frame of the debug panel; returns the width of the file-name text.
+float drawPanel(const ImVec2& mouse, bool mouseDown) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DeltaTime = 1.0f / 60.0f;
+    io.MousePos = mouse;
+    io.MouseDown[0] = mouseDown;
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::Begin("Save");
+    kzSave::ImGui();
+    const float width = ImGui::GetItemRectSize().x;
+    ImGui::End();
+    ImGui::Render();
+    return width;
+}
+
+TEST(kzSaveManager, DebugPanelShowsTheDebugFileName) {
+    kztest::TempFolder folder;
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(800, 600);
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+
+    const ImVec2 away(700, 500);
+    EXPECT_EQ(drawPanel(away, false), 0.0f);  // nothing before the first press
+    const ImVec2 button = ImGui::GetStyle().WindowPadding;
+    const ImVec2 onButton(button.x + 5, button.y + ImGui::GetFrameHeight() + 5);
+    drawPanel(onButton, false);
+    drawPanel(onButton, true);
+    drawPanel(onButton, false);
+    const float shown = drawPanel(away, false);
+    EXPECT_GT(shown, ImGui::CalcTextSize((folder.path() + "debug").c_str()).x);
+    EXPECT_FLOAT_EQ(shown, ImGui::CalcTextSize((folder.path() + "debug.sav").c_str()).x);
+    ImGui::DestroyContext();
+}
+
+}  // namespace
