@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
 
 #include "tests/assets/AssetFolders.h"
+#include "tests/assets/PackedJson.h"
 
 namespace {
 
@@ -35,11 +35,8 @@ const std::map<std::string, Rule>& rules() {
 }
 
 Json::Value readAchievements() {
-    std::ifstream in(authoredAsset("achievements.json"));
-    Json::CharReaderBuilder builder;
     Json::Value root;
-    std::string errors;
-    EXPECT_TRUE(in && Json::parseFromStream(builder, in, &root, &errors)) << errors;
+    EXPECT_TRUE(readPackedJson(builtAsset("achievements.json.kzz"), root));
     return root;
 }
 

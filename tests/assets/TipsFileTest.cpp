@@ -2,7 +2,6 @@
 #include <json/json.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "tests/assets/AssetFolders.h"
+#include "tests/assets/PackedJson.h"
 #include "tests/assets/TextMarkup.h"
 #include "tests/assets/TextTableFile.h"
 
@@ -60,11 +60,7 @@ bool isDecimal(const std::string& text, double* value = nullptr) {
 class TipsFile : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::ifstream in(authoredAsset("didyouknow/didyouknow.json"));
-        Json::CharReaderBuilder builder;
-        builder["allowComments"] = true;
-        std::string errors;
-        s_parsed = in && Json::parseFromStream(builder, in, &s_root, &errors);
+        s_parsed = readPackedJson(builtAsset("didyouknow/didyouknow.json.kzz"), s_root);
         s_main = std::make_unique<TextTableFile>(builtAsset("loc/loc.csv"));
         s_planets = std::make_unique<TextTableFile>(builtAsset("loc/planets.csv"));
     }
