@@ -1,5 +1,6 @@
 #include "kzlib/save/kzSave.h"
 
+#include <imgui.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "kzlib/core/kzHiddenConstants.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/save/kzSaveRWWrapperFilename.h"
 #include "kzlib/save/kzSerializer.h"
 
 namespace {
@@ -88,4 +90,13 @@ bool kzSave::_CheckIntegrity(const std::vector<uint8_t>& image, std::vector<uint
         *text = body;
     }
     return true;
+}
+
+void kzSave::ImGui() {
+    static std::string fileName;
+    if (ImGui::Button("Gen FileName")) {
+        const kzSaveRWWrapperFilename debugFile("debug", KZ_FILE_SCRAMBLED);
+        fileName = debugFile._ComputeFileName(kzSaveRWWrapperFilename::CURRENT);
+    }
+    ImGui::Text("%s", fileName.c_str());
 }

@@ -26,4 +26,7 @@ public:
     static void _ComputeIntegrityValue(const std::vector<uint8_t>& text, std::vector<uint8_t>& tail);
     // On success, text (when given) receives the image without its tail.
     static bool _CheckIntegrity(const std::vector<uint8_t>& image, std::vector<uint8_t>* text);
+
+    // The debug panel: shows where a save file named "debug" would go.
+    static void ImGui();
 };

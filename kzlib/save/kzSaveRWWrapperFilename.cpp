@@ -4,11 +4,22 @@
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
+#include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
 
+namespace {
+
+std::string defaultBaseName() {
+    kzGame* game = kzGame::Get();
+    const char* name = game ? game->GetGameShortName() : nullptr;
+    return name ? name : "save";
+}
+
+}  // namespace
+
 kzSaveRWWrapperFilename::kzSaveRWWrapperFilename(const char* baseName, kzFileFormat format)
-    : m_baseName(baseName ? baseName : "save"), m_format(format) {}
+    : m_baseName(baseName ? baseName : defaultBaseName()), m_format(format) {}
 
 void kzSaveRWWrapperFilename::Init() {
     m_next = CURRENT;

@@ -2,12 +2,12 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/input/MouseButton.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 class Director;
 class GLView;
 class NullRenderer;
-class Scene;
 }  // namespace engine
 
 namespace testsupport {

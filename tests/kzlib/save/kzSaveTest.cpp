@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "kzlib/save/kzSaveRWWrapperVector.h"
 #include "kzlib/save/kzSerializer.h"
 #include "tests/kzlib/core/TempFolder.h"
+#include "tests/kzlib/core/kzTestGame.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -127,7 +129,13 @@ TEST_F(kzSaveFiles, NamesInTheWritableFolder) {
     kzSaveRWWrapperFilename unnamed(nullptr, KZ_FILE_SCRAMBLED);
     Progress progress;
     ASSERT_TRUE(kzSave::Save(unnamed, progress));
-    EXPECT_TRUE(folder.exists("save.sav"));
+    EXPECT_TRUE(folder.exists("save.sav"));  // no application yet
+
+    kztest::CallLog calls;
+    kztest::TestGame game(calls);
+    kzSaveRWWrapperFilename named(nullptr, KZ_FILE_SCRAMBLED);
+    ASSERT_TRUE(kzSave::Save(named, progress));
+    EXPECT_TRUE(folder.exists("tst.sav"));  // the application's short game name
 }
 
 TEST_F(kzSaveFiles, FirstRunFindsNothingAndLeavesTheRecord) {
@@ -325,6 +333,49 @@ TEST(kzSaveManager, Singleton) {
     EXPECT_EQ(kzSave::Get, second);
     delete second;
     EXPECT_EQ(kzSave::Get, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// One headless frame of the debug panel; returns the width of the file-name text.
+float drawPanel(const ImVec2& mouse, bool mouseDown) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DeltaTime = 1.0f / 60.0f;
+    io.MousePos = mouse;
+    io.MouseDown[0] = mouseDown;
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::Begin("Save");
+    kzSave::ImGui();
+    const float width = ImGui::GetItemRectSize().x;
+    ImGui::End();
+    ImGui::Render();
+    return width;
+}
+
+TEST(kzSaveManager, DebugPanelShowsTheDebugFileName) {
+    kztest::TempFolder folder;
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(800, 600);
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+
+    const ImVec2 away(700, 500);
+    EXPECT_EQ(drawPanel(away, false), 0.0f);  // nothing before the first press
+    const ImVec2 button = ImGui::GetStyle().WindowPadding;
+    const ImVec2 onButton(button.x + 5, button.y + ImGui::GetFrameHeight() + 5);
+    drawPanel(onButton, false);
+    drawPanel(onButton, true);
+    drawPanel(onButton, false);
+    const float shown = drawPanel(away, false);
+    EXPECT_GT(shown, ImGui::CalcTextSize((folder.path() + "debug").c_str()).x);
+    EXPECT_FLOAT_EQ(shown, ImGui::CalcTextSize((folder.path() + "debug.sav").c_str()).x);
+    ImGui::DestroyContext();
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#include "engine/actions/Hide.h"
+
+#include "engine/actions/Show.h"
+#include "engine/core/RefFactory.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+Hide* Hide::create() { return finishCreate(new Hide(), true); }
+
+void Hide::update(float) {
+    if (m_target) {
+        m_target->setVisible(false);
+    }
+}
+
+Hide* Hide::clone() const { return create(); }
+
+ActionInstant* Hide::reverse() const { return Show::create(); }
+
+}  // namespace engine

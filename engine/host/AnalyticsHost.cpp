@@ -1,0 +1,36 @@
+#include "engine/host/AnalyticsHost.h"
+
+namespace engine {
+
+AnalyticsHost& AnalyticsHost::instance() {
+    static AnalyticsHost host;
+    return host;
+}
+
+void AnalyticsHost::logEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> params) {
+    std::lock_guard lock(m_mutex);
+    m_events.push_back({name, std::move(params)});
+}
+
+std::vector<AnalyticsHost::Event> AnalyticsHost::events() const {
+    std::lock_guard lock(m_mutex);
+    return m_events;
+}
+
+std::vector<AnalyticsHost::Event> AnalyticsHost::events(const std::string& name) const {
+    std::lock_guard lock(m_mutex);
+    std::vector<Event> matching;
+    for (const Event& event : m_events) {
+        if (event.name == name) {
+            matching.push_back(event);
+        }
+    }
+    return matching;
+}
+
+void AnalyticsHost::clear() {
+    std::lock_guard lock(m_mutex);
+    m_events.clear();
+}
+
+}  // namespace engine

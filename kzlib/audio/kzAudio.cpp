@@ -1,0 +1,5 @@
+#include "kzlib/audio/kzAudio.h"
+
+void kzAudio::OnEnterBackground() { StopAll(); }
+
+void kzAudio::StopAll() {}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// An ad network; its name is also its channel over the platform bridge.
+class kzAdsProvider {
+public:
+    virtual ~kzAdsProvider() = default;
+
+    virtual std::string GetName() const = 0;
+};

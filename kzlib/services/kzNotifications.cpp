@@ -1,0 +1,15 @@
+#include "kzlib/services/kzNotifications.h"
+
+#include "kzlib/core/kzGame.h"
+#include "kzlib/services/kzAnalytics.h"
+
+bool kzNotifications::IsEnabled() { return !kzGame::_googleplay_instant.Get(); }
+
+void kzNotifications::Registered(const std::string& token) {
+    if (!IsEnabled()) {
+        return;
+    }
+    if (kzAnalytics* analytics = kzAnalytics::Get()) {
+        analytics->AddEvent("notification_registered", kzAnalytics::ParamInfo, token);
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "kzlib/core/kzManager.h"
+#include "kzlib/core/kzSingleton.h"
+
+// The screen metrics: frame, safe area and orientation, watched every frame.
+class kzGraphics : public kzManager, public kzSingleton<kzGraphics> {
+public:
+    kzGraphics() = default;
+};

@@ -1,0 +1,74 @@
+#include "kzlib/ui/kzResolutionChangeListener.h"
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "kzlib/ui/kzUI.h"
+
+namespace {
+
+std::vector<std::string> g_told;
+
+class Listener : public kzResolutionChangeListener {
+public:
+    explicit Listener(std::string name, int priority = 0) : m_name(std::move(name)), m_priority(priority) {}
+    void OnResolutionChange() override {
+        g_told.push_back(m_name);
+        if (onChange) {
+            onChange();
+        }
+    }
+    int GetRCLPriority() override { return m_priority; }
+
+    std::function<void()> onChange;
+
+private:
+    std::string m_name;
+    int m_priority;
+};
+
+class kzResolutionChangeListenerTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_told.clear(); }
+    kzUI ui;
+};
+
+TEST_F(kzResolutionChangeListenerTest, PopupPriorityCountsFromTheNextRegistration) {
+    Listener a("a");
+    Listener popup("popup", 1);
+    ui.OnResolutionChanged();
+    EXPECT_EQ(g_told, (std::vector<std::string>{"a", "popup"}));
+    g_told.clear();
+    Listener b("b");
+    ui.OnResolutionChanged();
+    EXPECT_EQ(g_told, (std::vector<std::string>{"popup", "a", "b"}));
+}
+
+TEST_F(kzResolutionChangeListenerTest, DestroyedListenerLeavesTheList) {
+    Listener a("a");
+    { Listener gone("gone"); }
+    ui.OnResolutionChanged();
+    EXPECT_EQ(g_told, std::vector<std::string>{"a"});
+}
+
+TEST_F(kzResolutionChangeListenerTest, ListenersMadeOrDestroyedDuringAPassAreSafe) {
+    // The first listener destroys a later one and makes another.
+    Listener rebuilder("rebuilder");
+    Listener screen("screen");
+    auto doomed = std::make_unique<Listener>("doomed");
+    std::unique_ptr<Listener> newcomer;
+    rebuilder.onChange = [&] {
+        doomed.reset();
+        newcomer = std::make_unique<Listener>("newcomer");
+    };
+    ui.OnResolutionChanged();
+    EXPECT_EQ(g_told, (std::vector<std::string>{"rebuilder", "screen"}));
+    g_told.clear();
+    rebuilder.onChange = nullptr;
+    ui.OnResolutionChanged();
+    EXPECT_EQ(g_told, (std::vector<std::string>{"rebuilder", "screen", "newcomer"}));
+}
+
+}  // namespace
