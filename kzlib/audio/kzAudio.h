@@ -11,5 +11,6 @@ public:
     // The app came back; the game restarts its music itself.
     void OnEnterForeground() {}
 
+    // Every sound and the music.
     void StopAll();
 };

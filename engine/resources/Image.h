@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Decoded pixels: 8-bit RGBA with straight alpha, rows from the top.
+class Image {
+public:
+    // Largest width or height accepted, so a hostile header cannot ask for gigabytes.
+    static constexpr int kMaxSide = 16384;
+
+    // PNG or JPEG bytes; name only labels the log line of a failure.
+    static std::optional<Image> decode(std::span<const std::uint8_t> bytes, const std::string& name);
+    static std::optional<Image> fromRgba(int width, int height, std::vector<std::uint8_t> pixels);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    const std::vector<std::uint8_t>& pixels() const { return m_pixels; }
+
+    // The format follows the extension: ".png", or ".jpg"/".jpeg" (no alpha). Written through
+    // FileUtils, so a failure leaves an existing file intact.
+    bool saveToFile(const std::string& path) const;
+
+private:
+    Image(int width, int height, std::vector<std::uint8_t> pixels);
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<std::uint8_t> m_pixels;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/resources/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/scheduler/MainThreadQueue.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using engine::Texture2D;
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    TextureCacheTest() { engine::FileUtils::getInstance().setResourceRoot(KZ_TEST_FIXTURES "/engine"); }
+
+    struct Completion {
+        bool called = false;
+        Texture2D* texture = nullptr;
+        int frame = -1;
+        std::thread::id thread;
+    };
+
+    // Starts an asynchronous load and runs frames until it has called back.
+    Completion loadAsync(const std::string& name) {
+        Completion completion;
+        int frame = 0;
+        m_cache.addImageAsync(name, [&](Texture2D* texture) {
+            completion = {true, texture, frame, std::this_thread::get_id()};
+        });
+        EXPECT_FALSE(completion.called) << name << " called back inside the call";
+        for (frame = 1; frame < 2000 && !completion.called; ++frame) {
+            m_queue.runAll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(completion.called) << name;
+        EXPECT_EQ(completion.thread, std::this_thread::get_id());
+        return completion;
+    }
+
+    engine::MainThreadQueue m_queue;
+    engine::TextureCache m_cache{m_queue};
+};
+
+TEST_F(TextureCacheTest, AddImageCachesUnderTheRequestedName) {
+    EXPECT_EQ(m_cache.getTextureForKey("sheet.png"), nullptr);
+    Texture2D* texture = m_cache.addImage("sheet.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 64);
+    EXPECT_EQ(m_cache.addImage("sheet.png"), texture);
+    EXPECT_EQ(m_cache.getTextureForKey("sheet.png"), texture);
+    EXPECT_EQ(m_cache.getKeyForTexture(texture), "sheet.png");
+    EXPECT_EQ(m_cache.getTextureForKey(KZ_TEST_FIXTURES "/engine/sheet.png"), nullptr);
+
+    m_cache.removeTexture(texture);
+    EXPECT_EQ(m_cache.getTextureForKey("sheet.png"), nullptr);
+    m_cache.addImage("sheet.png");
+    m_cache.removeTextureForKey("sheet.png");
+    EXPECT_EQ(m_cache.getTextureForKey("sheet.png"), nullptr);
+}
+
+TEST_F(TextureCacheTest, BadFilesGiveNoTextureAndALog) {
+    for (const char* name : {"missing.png", "truncated.png", "empty.png", "font.fnt"}) {
+        testsupport::LogCapture log;
+        EXPECT_EQ(m_cache.addImage(name), nullptr) << name;
+        EXPECT_TRUE(log.contains(std::string("cannot load ") + name)) << name;
+        EXPECT_EQ(m_cache.getTextureForKey(name), nullptr) << name;
+    }
+}
+
+TEST_F(TextureCacheTest, AsyncLoadsCompleteOnALaterFrame) {
+    const Completion first = loadAsync("sheet.png");
+    ASSERT_NE(first.texture, nullptr);
+    EXPECT_GE(first.frame, 1);
+    EXPECT_EQ(m_cache.getTextureForKey("sheet.png"), first.texture);
+
+    // Already cached: still not inside the call, and the first frame after it.
+    const Completion cached = loadAsync("sheet.png");
+    EXPECT_EQ(cached.texture, first.texture);
+    EXPECT_EQ(cached.frame, 1);
+}
+
+TEST_F(TextureCacheTest, FailedAsyncLoadsCallBackWithoutATexture) {
+    for (const char* name : {"missing.png", "truncated.png"}) {
+        testsupport::LogCapture log;
+        const Completion completion = loadAsync(name);
+        EXPECT_EQ(completion.texture, nullptr) << name;
+        EXPECT_TRUE(log.contains(std::string("cannot load ") + name)) << name;
+    }
+}
+
+TEST(TextureCacheLifetimeTest, LoadsPendingAtDestructionNeverCallBack) {
+    engine::FileUtils::getInstance().setResourceRoot(KZ_TEST_FIXTURES "/engine");
+    engine::MainThreadQueue queue;
+    bool called = false;
+    {
+        engine::TextureCache cache(queue);
+        cache.addImageAsync("sheet.png", [&](Texture2D*) { called = true; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    queue.runAll();
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
