@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "engine/platform/UrlOpener.h"
+#include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
 
 kzGenerics* kzGenerics::Get = nullptr;
@@ -203,4 +205,13 @@ void kzGenerics::ConvertToHMS(int seconds, int& h, int& m, int& s) {
     h = seconds / 3600;
     m = seconds / 60 - 60 * h;
     s = seconds - 60 * (m + 60 * h);
+}
+
+void kzGenerics::RateGame() {
+    kzGame* game = kzGame::Get();
+    if (!game) {
+        kzLogError("no application to rate");
+        return;
+    }
+    engine::openUrl(StoreDetailsURL + game->GetAndroidPackage());
 }

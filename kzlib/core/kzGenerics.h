@@ -70,6 +70,8 @@ public:
     // Drops "<tag>" and "</tag>" (keepContent) or the stretches from "<tag>" to "</tag>".
     static std::string RemoveTags(std::string text, const std::string& tag, bool keepContent);
     static void ConvertToHMS(int seconds, int& h, int& m, int& s);
+    // Opens the application's store page.
+    static void RateGame();
 
     // Packed data files. Decoding a KZZ stream stops with false past maxInflated bytes, so
     // outside data cannot exhaust memory.

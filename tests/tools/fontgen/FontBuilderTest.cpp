@@ -1,0 +1,37 @@
+#include "tools/fontgen/FontBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/common/GlyphIcons.h"
+
+namespace {
+
+using fontgen::FontBuilder;
+using fontgen::FontSpec;
+
+TEST(FontBuilderTest, HoldsItsColumnsLettersTheIconsAndTheReferenceIcon) {
+    const std::string table =
+        ",id,en,fr,it,de,es,pt,ru,ja\n"
+        ",hello,Hi,Salut,Ciao,Hallo,Hola,Ol\xc3\xa1,\xd0\x9f\xd1\x80\xd0\xb8,\xe6\x97\xa5\xe6\x9c\xac\n";
+    const std::set<char32_t> european = FontBuilder(*FontSpec::named("eu"), 36).characters({table});
+    const std::set<char32_t> japanese = FontBuilder(*FontSpec::named("ja"), 36).characters({table});
+    EXPECT_TRUE(european.count(0xE1));     // á of Portuguese
+    EXPECT_FALSE(european.count(0x65E5));  // 日 is only in the Japanese column
+    EXPECT_TRUE(japanese.count(0x65E5));
+    EXPECT_FALSE(japanese.count(0x41F));   // П is Russian
+    for (char32_t icon : toolkit::GlyphIcons::codePoints()) {
+        EXPECT_TRUE(european.count(icon)) << std::hex << static_cast<uint32_t>(icon);
+        EXPECT_TRUE(japanese.count(icon)) << std::hex << static_cast<uint32_t>(icon);
+    }
+    EXPECT_TRUE(european.count(toolkit::GlyphIcons::REFERENCE_ICON));
+}
+
+TEST(FontBuilderTest, ControlCharactersAreNeverGlyphs) {
+    const std::set<char32_t> chars =
+        FontBuilder(*FontSpec::named("eu"), 36).characters({",id,en\n,a,\"line\nbreak\ttab\x7f\xc2\x85\"\n"});
+    for (char32_t c : {char32_t{'\n'}, char32_t{'\t'}, char32_t{0x7F}, char32_t{0x85}}) {
+        EXPECT_FALSE(chars.count(c)) << static_cast<uint32_t>(c);
+    }
+}
+
+}  // namespace

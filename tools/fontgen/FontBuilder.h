@@ -1,0 +1,28 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/fontgen/FontSpec.h"
+
+namespace fontgen {
+
+// Builds one bitmap font: the letters its text-table columns use, its fixed ranges, the icon
+// characters and the reference icon, rendered at a pixel size onto a single square page.
+class FontBuilder {
+public:
+    FontBuilder(FontSpec spec, int pixelSize) : m_spec(std::move(spec)), m_pixelSize(pixelSize) {}
+
+    // The code points the font holds, from the given text tables' contents.
+    std::set<char32_t> characters(const std::vector<std::string>& tables) const;
+
+    // Writes folder/NAME.fnt and folder/NAME_0.png; false after logging on failure.
+    bool write(const std::vector<std::string>& tables, const std::string& folder) const;
+
+private:
+    FontSpec m_spec;
+    int m_pixelSize;
+};
+
+}  // namespace fontgen
