@@ -219,6 +219,28 @@ TEST_F(TextTables, NoTextHoldsAnotherConversion) {
     });
 }
 
+// The hint filler replaces these tags in the hint, suggestion and tutorial texts only; anywhere else
+// (the how-to-play page, the tutorial's tap popups, menus) they would show as they are.
+TEST_F(TextTables, HintTagsOnlyInTextsTheHintFillerFills) {
+    const std::set<std::string> hintTags = {"<twolightblock>", "<thelightblock>", "<rowcol>", "<iconlightblock>",
+                                            "<iconnolightblock>", "<iconindicator>", "<horiz>", "</horiz>",
+                                            "<vert>", "</vert>", "<mobile>", "</mobile>", "<pc>", "</pc>"};
+    // Tutorial texts that the how-to-play page or a tap popup also shows unfilled are left out.
+    const std::set<std::string> filled = {"tuto4error", "tuto3.2", "tuto3.3", "welcome", "tuto1.3", "tuto1.4",
+                                          "tuto2.2", "tuto2.3", "tuto4.2", "tutogood", "tutoallrules", "tutohint",
+                                          "tutoshowerrors"};
+    ForEachRow([&](const TextTableFile& table, const TextTableFile::Row& row) {
+        const std::string& id = TextTableFile::GetCell(row.cells, 1);
+        const bool isHint = id.rfind("hint_", 0) == 0 && id != "hint_row" && id != "hint_column";
+        if (isHint || filled.count(id)) {
+            return;
+        }
+        for (const std::string& tag : markupTags(TextTableFile::GetCell(row.cells, 2))) {
+            EXPECT_FALSE(hintTags.count(tag)) << where(table, row, 2) << " holds " << tag;
+        }
+    });
+}
+
 TEST_F(TextTables, DateFormatsFollowTheDayMonthOrderOfEachLanguage) {
     for (size_t language = 0; language < TextTableFile::Languages().size(); ++language) {
         const std::string* order = Find("day_mon_order", language);
