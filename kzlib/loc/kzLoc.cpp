@@ -55,6 +55,9 @@ void kzLoc::Load() {
 
 void kzLoc::LoadUpdate(float dt) {
     kzContent::LoadUpdate(dt);
+    if (GetState() != LOADING) {
+        return;
+    }
     switch (m_loadingStep) {
         case STEP_TABLES:
             _ReadTable();

@@ -68,6 +68,9 @@ TEST_F(kzLocLoadTest, OneTableAFrameThenOneFontPageAtATime) {
     Frame();
     EXPECT_EQ(loc->GetState(), kzContent::LOADED);
     EXPECT_FLOAT_EQ(loc->GetElapsed(), 6 * testsupport::HeadlessDirector::kFrameDt);
+    Frame();  // a call past the end changes nothing
+    EXPECT_EQ(loc->GetState(), kzContent::LOADED);
+    EXPECT_EQ(loc->GetLoadingStep(), kzLoc::STEP_FONT_READY);
 
     // A page request waits for its page: no frame of the engine, no progress.
     loc->Unload();
