@@ -28,9 +28,21 @@ std::vector<AnalyticsHost::Event> AnalyticsHost::events(const std::string& name)
     return matching;
 }
 
+void AnalyticsHost::setUserProperty(const std::string& name, const std::string& value) {
+    std::lock_guard lock(m_mutex);
+    m_userProperties[name] = value;
+}
+
+std::string AnalyticsHost::userProperty(const std::string& name) const {
+    std::lock_guard lock(m_mutex);
+    const auto it = m_userProperties.find(name);
+    return it == m_userProperties.end() ? std::string() : it->second;
+}
+
 void AnalyticsHost::clear() {
     std::lock_guard lock(m_mutex);
     m_events.clear();
+    m_userProperties.clear();
 }
 
 }  // namespace engine

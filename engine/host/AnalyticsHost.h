@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -19,6 +20,10 @@ public:
 
     void logEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> params);
 
+    void setUserProperty(const std::string& name, const std::string& value);
+    // Empty when the property was never set.
+    std::string userProperty(const std::string& name) const;
+
     std::vector<Event> events() const;
     std::vector<Event> events(const std::string& name) const;
     void clear();
@@ -26,6 +31,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::vector<Event> m_events;
+    std::map<std::string, std::string> m_userProperties;
 };
 
 }  // namespace engine

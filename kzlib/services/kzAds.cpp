@@ -11,4 +11,8 @@ kzAdsProvider* kzAds::GetProvider(const std::string& name) const {
     return nullptr;
 }
 
+void kzAds::SetAppMuted(bool muted) {
+    _appMuted = muted;
+}
+
 void kzAds::TEST_AddProvider(std::unique_ptr<kzAdsProvider> provider) { _providers.push_back(std::move(provider)); }

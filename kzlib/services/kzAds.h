@@ -14,8 +14,13 @@ public:
     // The first provider of that exact name, or null.
     kzAdsProvider* GetProvider(const std::string& name) const;
 
+    // Stores a change of the app's muted state for the ad providers.
+    void SetAppMuted(bool muted);
+    bool IsAppMuted() const { return _appMuted; }
+
     void TEST_AddProvider(std::unique_ptr<kzAdsProvider> provider);
 
 private:
     std::vector<std::unique_ptr<kzAdsProvider>> _providers;
+    bool _appMuted = false;
 };

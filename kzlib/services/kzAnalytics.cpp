@@ -10,3 +10,7 @@ bool kzAnalytics::AddEvent(const std::string& event, const std::string& key1, co
     engine::AnalyticsHost::instance().logEvent(event, std::move(params));
     return true;
 }
+
+void kzAnalytics::SetUserProperty(const std::string& name, int value) {
+    engine::AnalyticsHost::instance().setUserProperty(name, std::to_string(value));
+}

@@ -12,4 +12,5 @@ public:
 
     // One event with one named parameter; a parameter with an empty value is left out.
     bool AddEvent(const std::string& event, const std::string& key1, const std::string& value1);
+    void SetUserProperty(const std::string& name, int value);
 };

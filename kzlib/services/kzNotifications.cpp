@@ -12,4 +12,18 @@ void kzNotifications::Registered(const std::string& token) {
     if (kzAnalytics* analytics = kzAnalytics::Get()) {
         analytics->AddEvent("notification_registered", kzAnalytics::ParamInfo, token);
     }
+    if (_permissionCallback) {
+        _permissionCallback(token);
+    }
+}
+
+void kzNotifications::AskPermissions(std::function<void(std::string)> callback) {
+    if (!IsEnabled()) {
+        return;
+    }
+    _permissionCallback = std::move(callback);
+    kzGame::CallToPlatform("notificationaskpermissions", "");
+    if (kzAnalytics* analytics = kzAnalytics::Get()) {
+        analytics->AddEvent("notification_ask", kzAnalytics::ParamInfo, "");
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "kzlib/core/kzManager.h"
@@ -13,4 +14,9 @@ public:
 
     // The platform's report that the app registered for notifications.
     void Registered(const std::string& token);
+    // Asks the platform for the permission to post; the answer comes through Registered.
+    void AskPermissions(std::function<void(std::string)> callback);
+
+private:
+    std::function<void(std::string)> _permissionCallback;
 };

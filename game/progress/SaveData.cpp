@@ -1,0 +1,435 @@
+#include "game/progress/SaveData.h"
+
+#include <algorithm>
+#include <climits>
+#include <set>
+#include <utility>
+
+#include "game/progress/Pack.h"
+#include "game/progress/Packs.h"
+#include "kzlib/core/kzGame.h"
+#include "kzlib/core/kzLog.h"
+#include "kzlib/save/kzSave.h"
+#include "kzlib/save/kzSaveRWMultiWrapper.h"
+#include "kzlib/save/kzSaveRWWrapperFilename.h"
+#include "kzlib/save/kzSaveRWWrapperVector.h"
+#include "kzlib/services/kzAds.h"
+#include "kzlib/services/kzCloudSave.h"
+#include "kzlib/ui/kzGraphics.h"
+
+SaveData* SaveData::Main = nullptr;
+
+namespace {
+
+// Daily pack saves kept: the fourteen days the menus show, plus a margin.
+int DailyPackSaveLimit(const Packs& packs) {
+    return packs.GetPacksPerDay() * Packs::DAYS_SHOWN + 2;
+}
+
+}  // namespace
+
+SaveData::SaveData(bool withWindowRecord) : m_withWindowRecord(withWindowRecord && kzGraphics::Get()) {
+    _Reset();
+    _AddField("SoundVol", soundVol);
+    _AddField("MusicVol", musicVol);
+    _AddField("LevelSaveList", levelSaves);
+    _AddField("PackSaveList", packSaves);
+    _AddField("CompletedClassic", completedClassic);
+    _AddField("CompletedDaily", completedDaily);
+    _AddField("rate_us", rateUs);
+    _AddField("zoom", zoom);
+    _AddField("PlayTime", playTime);
+    _AddField("GamePlayTime", gamePlayTime);
+    _AddField("ads_save", adsSave);
+    _AddField("Language", language);
+    _AddField("_nine", nine);
+    _AddField("config", config);
+    _AddField("LatestLevelPackId", latestLevelPackId);
+    _AddField("LatestLevelLevelId", latestLevelLevelId);
+    _AddField("NbRuns", nbRuns);
+    _AddField("game_play_data", gamePlayData);
+    _AddField("GooglePlayInstant", googlePlayInstant);
+    if (m_withWindowRecord) {
+        _AddExternalField("graphics", &kzGraphics::Get()->config);
+    }
+}
+
+SaveData::~SaveData() {
+    _Reset();
+    if (Main == this) {
+        Main = nullptr;
+    }
+}
+
+void SaveData::SetAsMain() {
+    if (Main) {
+        kzLogError("already a main savedata");
+    }
+    Main = this;
+}
+
+void SaveData::_Reset() {
+    rateUs.Clear();
+    zoom.Clear();
+    adsSave.Reset();
+    nine.Set(DEFAULT_HINTS);
+    config.Clear();
+    soundVol = MAX_VOLUME;
+    musicVol = MAX_VOLUME;
+    nbRuns = 0;
+    playTime = 0;
+    gamePlayTime = 0;
+    language = 0;
+    latestLevelPackId.clear();
+    latestLevelLevelId = -1;
+    gamePlayData.Reset();
+    googlePlayInstant = false;
+    levelSaves.clear();
+    packSaves.clear();
+    completedClassic.clear();
+    completedDaily.clear();
+    _ClearWindowRecord();
+}
+
+void SaveData::_ClearWindowRecord() {
+    if (m_withWindowRecord && kzGraphics::Get()) {
+        kzGraphics::Get()->config.Clear();
+    }
+}
+
+void SaveData::IncSound() {
+    soundVol = std::min(soundVol + 1, MAX_VOLUME);
+    if (kzAds::Get()) {
+        kzAds::Get()->SetAppMuted(soundVol == 0);
+    }
+}
+
+void SaveData::DecSound() {
+    soundVol = std::max(soundVol - 1, 0);
+    if (kzAds::Get()) {
+        kzAds::Get()->SetAppMuted(soundVol == 0);
+    }
+}
+
+void SaveData::IncMusic() {
+    musicVol = std::min(musicVol + 1, MAX_VOLUME);
+}
+
+void SaveData::DecMusic() {
+    musicVol = std::max(musicVol - 1, 0);
+}
+
+void SaveData::AddHints(int n) {
+    nine.Set(nine.Get() + n);
+}
+
+PackSave* SaveData::GetPackSave(Pack* pack) {
+    if (!pack) {
+        kzLogError("invalid parameter pack to GetPackSave");
+        return nullptr;
+    }
+    if (PackSave* existing = _GetExistingPackSave(pack->GetId())) {
+        return existing;
+    }
+    if (pack->IsDaily()) {
+        _TrimDailyPackSaves();
+    }
+    packSaves.emplace_back(pack);
+    packSaves.back().owner = this;
+    return &packSaves.back();
+}
+
+void SaveData::_TrimDailyPackSaves() {
+    Packs* packs = Packs::Get;
+    if (!packs) {
+        return;
+    }
+    int count = 0;
+    auto oldest = packSaves.end();
+    int oldestDay = INT_MAX;
+    for (auto it = packSaves.begin(); it != packSaves.end(); ++it) {
+        Pack* pack = packs->GetPack(it->packId);
+        if (!pack || !pack->IsDaily()) {
+            continue;
+        }
+        ++count;
+        if (pack->GetDailyDay() < oldestDay) {
+            oldestDay = pack->GetDailyDay();
+            oldest = it;
+        }
+    }
+    if (count > DailyPackSaveLimit(*packs)) {
+        // Its boards in progress go with it: that day is no longer offered.
+        _RemoveLevelSavesOf(oldest->packId);
+        packSaves.erase(oldest);
+    }
+}
+
+bool SaveData::HasPackSave(Pack* pack) {
+    return pack && _GetExistingPackSave(pack->GetId());
+}
+
+PackSave* SaveData::_GetExistingPackSave(const std::string& id) {
+    for (PackSave& save : packSaves) {
+        if (save.packId == id) {
+            save.owner = this;
+            return &save;
+        }
+    }
+    return nullptr;
+}
+
+LevelSave* SaveData::GetLevelSave(Pack* pack, int level) {
+    if (!pack) {
+        kzLogError("invalid parameter pack to GetPackSave");
+        return nullptr;
+    }
+    if (LevelSave* existing = _GetExistingLevelSave(pack->GetId(), level)) {
+        return existing;
+    }
+    levelSaves.emplace_back(pack, level);
+    return &levelSaves.back();
+}
+
+bool SaveData::HasLevelSave(Pack* pack, int level) {
+    return pack && _GetExistingLevelSave(pack->GetId(), level);
+}
+
+LevelSave* SaveData::_GetExistingLevelSave(const std::string& packId, int level) {
+    for (LevelSave& save : levelSaves) {
+        if (save.packId == packId && save.levelId == level) {
+            return &save;
+        }
+    }
+    return nullptr;
+}
+
+void SaveData::RemoveLevelSave(Pack* pack, int level) {
+    if (!pack) {
+        return;
+    }
+    const std::string& id = pack->GetId();
+    levelSaves.remove_if([&](const LevelSave& save) { return save.packId == id && save.levelId == level; });
+}
+
+void SaveData::_RemoveLevelSavesOf(const std::string& packId) {
+    levelSaves.remove_if([&](const LevelSave& save) { return save.packId == packId; });
+}
+
+void SaveData::AddCompletedLevel(Pack* pack, int level, LevelStats& stats) {
+    PackSave* save = GetPackSave(pack);
+    if (!save) {
+        return;
+    }
+    if (level < 0 || level >= static_cast<int>(save->completed.size())) {
+        kzLogError("invalid level %d for completedlevel in %s", level, pack->GetId().c_str());
+        return;
+    }
+    if (!save->completed[static_cast<size_t>(level)]) {
+        const int size = static_cast<int>(pack->GetLevelDef(static_cast<unsigned>(level)).size());
+        if (size < 1) {
+            kzLogError("invalid size for completedlevel");
+        }
+        ++(pack->IsDaily() ? completedDaily : completedClassic)[size];
+        save->completed[static_cast<size_t>(level)] = true;
+    }
+    if (stats.usedIndicators) {
+        ++gamePlayData.nbLevelsUsingIndicators;
+    }
+    gamePlayData.nbHintsUsed += stats.hints;
+    gamePlayData.nbShowErrorsUsed += stats.showErrors;
+    SetLatestLevelPlayed(pack, level);
+}
+
+void SaveData::SetLatestLevelPlayed(Pack* pack, int level) {
+    if (!pack || pack->IsDaily()) {
+        return;
+    }
+    latestLevelPackId = pack->GetId();
+    latestLevelLevelId = level;
+}
+
+int SaveData::GetNbCompletedLevels(bool daily, int size) const {
+    const std::map<int, int>& counts = daily ? completedDaily : completedClassic;
+    if (size >= 0) {
+        const auto it = counts.find(size);
+        return it == counts.end() ? 0 : it->second;
+    }
+    int total = 0;
+    for (const auto& entry : counts) {
+        total += entry.second;
+    }
+    return total;
+}
+
+int SaveData::GetNbCompletedLevelsTotal() const {
+    return GetNbCompletedLevels(false, -1) + GetNbCompletedLevels(true, -1);
+}
+
+bool SaveData::CompletedAtLeastOneLevel() const {
+    for (const PackSave& save : packSaves) {
+        if (save.ComputeNbCompletedLevels() > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int SaveData::GetNbClassicPacksCompleted() const {
+    Packs* packs = Packs::Get;
+    if (!packs) {
+        return 0;
+    }
+    int n = 0;
+    for (const PackSave& save : packSaves) {
+        Pack* pack = packs->GetPack(save.packId);
+        if (pack && !pack->IsDaily() && save.IsCompleted()) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+std::string SaveData::SaveFileName() {
+    return kzGame::Get() ? kzGame::Get()->GetGameShortName() : "dbg";
+}
+
+bool SaveData::SaveGame(kzSaveRWWrapper* wrapper) {
+    if (!m_loaded) {
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    const std::string name = SaveFileName();
+    kzSaveRWWrapperFilename file(name.c_str(), KZ_FILE_SCRAMBLED);
+    kzSaveRWWrapperVector copy(bytes);
+    kzSaveRWMultiWrapper multi;
+    multi.Add(&file);
+    multi.Add(&copy);
+    const bool ok = kzSave::Save(wrapper ? *wrapper : multi, *this);
+    // Only a complete image may reach the cloud: an empty one would replace a good snapshot.
+    if (ok && !bytes.empty() && kzCloudSave::Get()) {
+        kzCloudSave::Get()->SaveToCloud(bytes, playTime, GetNbCompletedLevelsTotal());
+    }
+    return ok;
+}
+
+bool SaveData::LoadGame(kzSaveRWWrapper& wrapper) {
+    const bool ok = kzSave::Load(wrapper, *this);
+    if (!ok) {
+        _Reset();
+    }
+    _CheckPacksCoherency();
+    _CheckLevelsCoherency();
+    _CheckValuesCoherency();
+    m_loaded = true;
+    return ok;
+}
+
+void SaveData::_CheckCoherency() {
+    _CheckPacksCoherency();
+    _CheckLevelsCoherency();
+    _CheckValuesCoherency();
+}
+
+void SaveData::_CheckPacksCoherency() {
+    Packs* packs = Packs::Get;
+    if (!packs) {
+        return;
+    }
+    // A damaged or hostile save may name any number of days: keep the newest of them, as
+    // many as the trimming of GetPackSave ever leaves, before any pack is made for them.
+    if (packs->GetPacksPerDay() > 0) {
+        std::vector<std::pair<int, const PackSave*>> daily;
+        for (const PackSave& save : packSaves) {
+            int day = 0;
+            int index = 0;
+            if (Packs::_ExtractIdAndPackPerDayFromDailyId(save.packId, day, index, false)) {
+                daily.emplace_back(day, &save);
+            }
+        }
+        const size_t keep = static_cast<size_t>(DailyPackSaveLimit(*packs)) + 1;
+        if (daily.size() > keep) {
+            std::stable_sort(daily.begin(), daily.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            std::set<const PackSave*> dropped;
+            for (size_t i = keep; i < daily.size(); ++i) {
+                dropped.insert(daily[i].second);
+            }
+            packSaves.remove_if([&](const PackSave& save) { return dropped.count(&save) > 0; });
+        }
+    }
+    std::set<std::string> seen;
+    for (auto it = packSaves.begin(); it != packSaves.end();) {
+        if (!seen.insert(it->packId).second) {
+            it = packSaves.erase(it);
+            continue;
+        }
+        Pack* pack = packs->GetPack(it->packId);
+        if (!pack) {
+            // A pack of a file that failed to load may come back with it.
+            it = packs->AllFilesLoaded() ? packSaves.erase(it) : std::next(it);
+            continue;
+        }
+        const size_t levels = static_cast<size_t>(pack->GetNbLevels());
+        if (it->completed.size() != levels) {
+            // The pack changed: its boards in progress no longer fit.
+            it->Init(pack);
+            _RemoveLevelSavesOf(it->packId);
+        } else if (it->levelUnlockedWithAds.size() != levels) {
+            it->levelUnlockedWithAds.resize(levels, false);
+        }
+        it->owner = this;
+        ++it;
+    }
+}
+
+void SaveData::_CheckLevelsCoherency() {
+    Packs* packs = Packs::Get;
+    // Daily boards of days the menus no longer offer can never be played again.
+    const int oldestDay = packs && packs->GetDays() > 0 ? packs->GetDayNumber(Packs::DAYS_SHOWN - 1) : INT_MIN;
+    std::set<std::pair<std::string, int>> seen;
+    for (auto it = levelSaves.begin(); it != levelSaves.end();) {
+        bool drop = it->state.IsEmpty() || !seen.insert({it->packId, it->levelId}).second;
+        int day = 0;
+        int index = 0;
+        if (!drop && Packs::_ExtractIdAndPackPerDayFromDailyId(it->packId, day, index, false)) {
+            drop = day < oldestDay;
+        }
+        if (!drop && packs) {
+            Pack* pack = packs->GetPack(it->packId);
+            if (!pack) {
+                drop = packs->AllFilesLoaded();
+            } else if (it->levelId < 0 || it->levelId >= pack->GetNbLevels()) {
+                drop = true;
+            } else {
+                const std::vector<std::string>& rows = pack->GetLevelDef(static_cast<unsigned>(it->levelId));
+                drop = !it->state.IsBoardOf(rows);
+                if (!drop && !it->customState.IsEmpty() && !it->customState.IsBoardOf(rows)) {
+                    it->customState.Clear();
+                }
+            }
+        }
+        it = drop ? levelSaves.erase(it) : std::next(it);
+    }
+}
+
+void SaveData::_CheckValuesCoherency() {
+    soundVol = std::clamp(soundVol, 0, MAX_VOLUME);
+    musicVol = std::clamp(musicVol, 0, MAX_VOLUME);
+    Packs* packs = Packs::Get;
+    if (latestLevelPackId.empty()) {
+        latestLevelLevelId = -1;
+        return;
+    }
+    if (!packs) {
+        return;
+    }
+    const bool dailyId = latestLevelPackId.rfind("d-", 0) == 0 || latestLevelPackId.rfind("D-", 0) == 0;
+    Pack* pack = dailyId ? nullptr : packs->GetPack(latestLevelPackId);
+    const bool valid = pack ? latestLevelLevelId >= 0 && latestLevelLevelId < pack->GetNbLevels()
+                            : !dailyId && !packs->AllFilesLoaded();
+    if (!valid) {
+        latestLevelPackId.clear();
+        latestLevelLevelId = -1;
+    }
+}

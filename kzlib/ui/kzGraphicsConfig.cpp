@@ -1,0 +1,19 @@
+#include "kzlib/ui/kzGraphicsConfig.h"
+
+kzGraphicsConfig::kzGraphicsConfig() {
+    _AddField("FullScreen", fullScreen);
+    _AddField("Screen", screen);
+    _AddField("Width", width);
+    _AddField("Height", height);
+    _AddField("X", x);
+    _AddField("Y", y);
+}
+
+void kzGraphicsConfig::Clear() {
+    fullScreen = true;
+    screen = -1;
+    width = 0;
+    height = 0;
+    x = -1;
+    y = -1;
+}

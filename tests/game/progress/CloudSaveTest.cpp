@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/host/AnalyticsHost.h"
+#include "engine/host/JavaHost.h"
+#include "engine/platform/FileUtils.h"
+#include "game/progress/SaveData.h"
+#include "game/progress/SaveGameContent.h"
+#include "kzlib/core/kzGame.h"
+#include "kzlib/save/kzSave.h"
+#include "kzlib/save/kzSaveRWWrapperVector.h"
+#include "kzlib/save/kzSerializer.h"
+#include "kzlib/services/kzAds.h"
+#include "kzlib/services/kzAnalytics.h"
+#include "kzlib/services/kzCloudSave.h"
+#include "kzlib/services/kzNotifications.h"
+#include "kzlib/ui/kzGraphics.h"
+#include "tests/game/progress/ProgressFiles.h"
+#include "tests/game/progress/ScopedTimeZone.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using progresstest::LoadJson;
+using progresstest::ProgressFolder;
+using progresstest::ReadFixture;
+using progresstest::SaveImage;
+using progresstest::TestPacks;
+
+// A cloud channel that keeps what it is given.
+class FakeCloud : public kzCloudSave {
+public:
+    struct Upload {
+        std::vector<uint8_t> bytes;
+        float playTime;
+        int completed;
+    };
+
+    void SaveToCloud(std::vector<uint8_t>& bytes, float playTime, int completed) override {
+        uploads.push_back({bytes, playTime, completed});
+    }
+    bool LoadFromCloud(LoadCallback callback) override {
+        pending = std::move(callback);
+        return true;
+    }
+
+    std::vector<Upload> uploads;
+    LoadCallback pending;
+};
+
+std::vector<uint8_t> Snapshot(float playTime) {
+    return SaveImage("{\"PlayTime\":" + std::to_string(playTime) + ",\"NbRuns\":" + std::to_string(static_cast<int>(playTime)) + "}");
+}
+
+class CloudSaveTest : public ::testing::Test {
+protected:
+    CloudSaveTest() {
+        m_main.SetAsMain();
+        engine::JavaHost::instance().clearReceived();
+        engine::AnalyticsHost::instance().clear();
+    }
+    ~CloudSaveTest() override { kzGame::_googleplay_instant.Set(false); }
+
+    // The main save's file as the game would have written it in an earlier run.
+    void WriteSaveFile(const std::string& json) {
+        SaveData earlier(false);
+        LoadJson(earlier, json);
+        ASSERT_TRUE(earlier.SaveGame());
+    }
+
+    ScopedTimeZone m_zone{"Europe/Paris"};
+    ProgressFolder m_folder;
+    TestPacks m_test{m_folder, ScopedTimeZone::Local(2021, 1, 10, 12, 0)};
+    FakeCloud m_cloud;
+    SaveData m_main;
+};
+
+TEST_F(CloudSaveTest, AdoptsTheSnapshotWithTheMostPlay) {
+    const std::vector<uint8_t> damaged = [] {
+        std::vector<uint8_t> image = Snapshot(1e6f);
+        image.back() ^= 0x55;
+        return image;
+    }();
+    struct Case {
+        float local;
+        std::vector<std::vector<uint8_t>> snapshots;
+        int chosen;
+    };
+    const Case cases[] = {
+        {100, {Snapshot(50), Snapshot(300), Snapshot(300)}, 1},
+        {100, {Snapshot(100), Snapshot(80)}, -1},
+        {100, {damaged, Snapshot(150)}, 1},
+        {100, {damaged}, -1},
+        {0, {}, -1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(LoadJson(m_main, "{\"PlayTime\":" + std::to_string(c.local) + ",\"NbRuns\":1}"));
+        std::vector<std::vector<uint8_t>> snapshots = c.snapshots;
+        testsupport::LogCapture log;
+        EXPECT_EQ(SaveGameContent::UseMostPlayedSave(snapshots), c.chosen >= 0);
+        if (c.chosen >= 0) {
+            EXPECT_TRUE(log.contains(": Load Cloud save " + std::to_string(c.chosen)));
+            EXPECT_EQ(m_main.nbRuns, static_cast<int>(m_main.playTime));
+            EXPECT_GT(m_main.playTime, c.local);
+        } else {
+            EXPECT_TRUE(log.contains(": Keep current save"));
+            EXPECT_FLOAT_EQ(m_main.playTime, c.local);
+            EXPECT_EQ(m_main.nbRuns, 1);
+        }
+    }
+}
+
+TEST_F(CloudSaveTest, AdoptedSnapshotIsRepairedLikeALocalSave) {
+    ASSERT_TRUE(LoadJson(m_main, ReadFixture("good.json")));
+    std::string hostile = ReadFixture("hostile_boards.json");
+    hostile.replace(hostile.find("\"PlayTime\": 10"), 14, "\"PlayTime\": 9000");
+    std::vector<std::vector<uint8_t>> snapshots = {SaveImage(hostile)};
+    ASSERT_TRUE(SaveGameContent::UseMostPlayedSave(snapshots));
+    EXPECT_FLOAT_EQ(m_main.playTime, 9000);
+    ASSERT_EQ(m_main.levelSaves.size(), 2u);
+    EXPECT_EQ(m_main.levelSaves.front().packId, "C");
+    EXPECT_TRUE(m_main.IsLoaded());
+}
+
+TEST_F(CloudSaveTest, ComparedSnapshotsLeaveTheWindowRecordAlone) {
+    kzGraphics graphics;
+    SaveData main;  // the main save of a run with a window record
+    testsupport::LogCapture log;
+    main.SetAsMain();
+    ASSERT_TRUE(LoadJson(main, "{\"PlayTime\":100}"));
+    graphics.config.width = 800;
+    std::vector<std::vector<uint8_t>> snapshots = {SaveImage("{\"PlayTime\":50,\"graphics\":{\"Width\":1}}")};
+    EXPECT_FALSE(SaveGameContent::UseMostPlayedSave(snapshots));
+    EXPECT_EQ(graphics.config.width, 800);
+    snapshots = {SaveImage("{\"PlayTime\":500,\"graphics\":{\"Width\":640}}")};
+    EXPECT_TRUE(SaveGameContent::UseMostPlayedSave(snapshots));
+    EXPECT_EQ(graphics.config.width, 640);
+}
+
+TEST_F(CloudSaveTest, EverySaveHandsItsImageToTheCloud) {
+    ASSERT_TRUE(LoadJson(m_main, ReadFixture("good.json")));
+    ASSERT_TRUE(m_main.SaveGame());
+    ASSERT_EQ(m_cloud.uploads.size(), 1u);
+    const FakeCloud::Upload& upload = m_cloud.uploads[0];
+    std::vector<uint8_t> text;
+    ASSERT_TRUE(kzSave::_CheckIntegrity(upload.bytes, &text));
+    EXPECT_EQ(std::string(text.begin(), text.end()), kzSerializer::Serialize(m_main));
+    EXPECT_FLOAT_EQ(upload.playTime, 300.5f);
+    EXPECT_EQ(upload.completed, 6);
+}
+
+// Only a complete image reaches the cloud: a failed write or a save through the caller's own
+// wrapper uploads nothing that could replace a good snapshot.
+TEST_F(CloudSaveTest, NothingReachesTheCloudWithoutACompleteImage) {
+    ASSERT_TRUE(LoadJson(m_main, ReadFixture("good.json")));
+    engine::FileUtils::getInstance().setFaultHook([](engine::FileOperation, const std::string&) { return true; });
+    testsupport::LogCapture log;
+    EXPECT_FALSE(m_main.SaveGame());
+    engine::FileUtils::getInstance().setFaultHook(nullptr);
+    std::vector<uint8_t> own;
+    kzSaveRWWrapperVector wrapper(own);
+    EXPECT_TRUE(m_main.SaveGame(&wrapper));
+    EXPECT_FALSE(own.empty());
+    EXPECT_TRUE(m_cloud.uploads.empty());
+}
+
+TEST_F(CloudSaveTest, StartUpLoadCountsTheRunAndAsksForNotificationsFromTheFourthOn) {
+    kzAnalytics analytics;
+    kzNotifications notifications;
+    struct Case {
+        int previousRuns;
+        float playTime;
+        bool asks;
+    };
+    const Case cases[] = {{3, 121, true}, {2, 121, false}, {3, 120, false}, {7, 5000, true}};
+    for (const Case& c : cases) {
+        WriteSaveFile("{\"NbRuns\":" + std::to_string(c.previousRuns) + ",\"PlayTime\":" + std::to_string(c.playTime) + "}");
+        const std::string before = m_folder.Read("dbg.sav");
+        engine::JavaHost::instance().clearReceived();
+        SaveGameContent content;
+        content.Load();
+        EXPECT_TRUE(content.IsLoaded());
+        EXPECT_TRUE(m_main.IsLoaded());
+        EXPECT_EQ(m_main.nbRuns, c.previousRuns + 1);
+        EXPECT_EQ(engine::JavaHost::instance().received("notificationaskpermissions").size(), c.asks ? 1u : 0u)
+            << c.previousRuns << " " << c.playTime;
+        EXPECT_EQ(m_folder.Read("dbg.sav"), before);  // the start itself saves nothing
+    }
+}
+
+TEST_F(CloudSaveTest, StartUpLoadAppliesTheSaveToTheServices) {
+    kzAnalytics analytics;
+    kzAds ads;
+    WriteSaveFile("{\"SoundVol\":0,\"PlayTime\":10}");
+    kzGame::_googleplay_instant.Set(true);
+    SaveGameContent content;
+    content.Load();
+    EXPECT_TRUE(m_main.googlePlayInstant);
+    EXPECT_EQ(engine::AnalyticsHost::instance().userProperty("instant"), "1");
+    EXPECT_TRUE(ads.IsAppMuted());
+
+    ASSERT_TRUE(m_main.SaveGame());
+    kzGame::_googleplay_instant.Set(false);
+    SaveGameContent again;
+    again.Load();
+    EXPECT_TRUE(m_main.googlePlayInstant);  // once an instant app, always counted as one
+    EXPECT_EQ(m_main.soundVol, 0);
+}
+
+TEST_F(CloudSaveTest, StartUpLoadAdoptsTheCloudCopyWhenItArrives) {
+    WriteSaveFile("{\"PlayTime\":100}");
+    SaveGameContent content;
+    content.Load();
+    ASSERT_TRUE(m_cloud.pending);
+    std::vector<std::vector<uint8_t>> snapshots = {Snapshot(400)};
+    m_cloud.pending(snapshots, false);
+    EXPECT_FLOAT_EQ(m_main.playTime, 100);
+    m_cloud.pending(snapshots, true);
+    EXPECT_FLOAT_EQ(m_main.playTime, 400);
+}
+
+TEST_F(CloudSaveTest, StartUpWithoutASaveFileGivesTheDefaults) {
+    SaveGameContent content;
+    content.Load();
+    EXPECT_TRUE(m_main.IsLoaded());
+    EXPECT_EQ(m_main.nbRuns, 1);
+    EXPECT_EQ(m_main.soundVol, 10);
+    EXPECT_FALSE(m_folder.Exists("dbg.sav"));
+    EXPECT_EQ(content.GetName(), "SaveGame");
+    EXPECT_TRUE(content.IsKept());
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileUtils.h"
+#include "game/progress/Packs.h"
+#include "kzlib/core/kzGenerics.h"
+#include "game/progress/SaveData.h"
+#include "kzlib/save/kzSave.h"
+#include "kzlib/save/kzSaveRWWrapperVector.h"
+
+namespace progresstest {
+
+inline std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(KZ_TEST_FIXTURES) + "/progress/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A save image of a JSON text with its integrity tail, as the game writes it before the
+// file transform: what a cloud snapshot holds.
+inline std::vector<uint8_t> SaveImage(const std::string& json) {
+    std::vector<uint8_t> image(json.begin(), json.end());
+    std::vector<uint8_t> tail;
+    kzSave::_ComputeIntegrityValue(image, tail);
+    image.insert(image.end(), tail.begin(), tail.end());
+    return image;
+}
+
+// Loads a JSON text into the save data as a snapshot of it would be loaded.
+inline bool LoadJson(SaveData& save, const std::string& json) {
+    std::vector<uint8_t> image = SaveImage(json);
+    kzSaveRWWrapperVector wrapper(image);
+    return save.LoadGame(wrapper);
+}
+
+// A fresh folder that is the writable folder while it lives and holds the pack files of a
+// test; removed with its contents at the end.
+class ProgressFolder {
+public:
+    ProgressFolder() : m_previousWritable(engine::FileUtils::getInstance().getWritablePath()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "progress-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            m_path = pattern + "/";
+        }
+        engine::FileUtils::getInstance().setWritablePath(m_path);
+    }
+    ~ProgressFolder() {
+        engine::FileUtils::getInstance().setFaultHook(nullptr);
+        engine::FileUtils::getInstance().setWritablePath(m_previousWritable);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    ProgressFolder(const ProgressFolder&) = delete;
+    ProgressFolder& operator=(const ProgressFolder&) = delete;
+
+    const std::string& path() const { return m_path; }
+
+    // Writes "<name>.packs.kzz" packed as the game's pack files are, and returns the name to
+    // queue in the registry (a path, so no search path is needed).
+    std::string WritePackFile(const std::string& name, const std::string& text) const {
+        uLongf size = compressBound(static_cast<uLong>(text.size()));
+        std::vector<uint8_t> packed(size);
+        compress(packed.data(), &size, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()));
+        packed.resize(size);
+        kzGenerics::ScrambleKZ(packed.data(), packed.size());
+        std::ofstream(m_path + name + ".packs.kzz", std::ios::binary)
+            .write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
+        return m_path + name;
+    }
+
+    bool Exists(const std::string& name) const { return std::filesystem::exists(m_path + name); }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(m_path + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    std::string m_previousWritable;
+    std::string m_path;
+};
+
+// The fixture packs loaded into a registry whose clock stands at a given instant. The
+// fixture daily file rotates over five days with two packs a day.
+class TestPacks {
+public:
+    TestPacks(const ProgressFolder& folder, std::time_t now, const std::string& classic = ReadFixture("classic.packs.txt"),
+              const std::string& daily = ReadFixture("daily.packs.txt")) {
+        packs.TEST_SetClock([now] { return now; });
+        packs.PreLoad(folder.WritePackFile("classic", classic));
+        packs.PreLoad(folder.WritePackFile("daily", daily));
+        packs.Load();
+    }
+
+    Packs packs;
+};
+
+}  // namespace progresstest
