@@ -49,8 +49,10 @@ const char* const BUTTONS[] = {
 };
 
 // The pictures of the classic packs, named after the packs' name keys.
-const char* const PACK_PICTURES[] = {"planet1", "planet2", "planet3", "planet4", "planet5",
-                                     "planet6", "planet7", "planet8", "planet9", "themoon"};
+const char* const PACK_PICTURES[] = {"planet1",       "planet2",       "planet3",        "planet4",      "planet5",
+                                     "planet6",       "planet7",       "planet8",        "themoon",      "moon_io",
+                                     "moon_europa",   "moon_ganymede", "moon_callisto",  "moon_titan",   "moon_enceladus",
+                                     "moon_triton",   "moon_phobos",   "moon_deimos"};
 
 struct Animation {
     const char* name;
