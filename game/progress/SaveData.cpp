@@ -22,6 +22,12 @@ SaveData* SaveData::Main = nullptr;
 
 namespace {
 
+// Counts come from a save that may have been edited: what is added to them stops at the int
+// range instead of overflowing.
+int AddToCount(int count, long long n) {
+    return static_cast<int>(std::clamp<long long>(count + n, INT_MIN, INT_MAX));
+}
+
 // Daily pack saves kept: the fourteen days the menus show, plus a margin.
 int DailyPackSaveLimit(const Packs& packs) {
     return packs.GetPacksPerDay() * Packs::DAYS_SHOWN + 2;
@@ -231,14 +237,15 @@ void SaveData::AddCompletedLevel(Pack* pack, int level, LevelStats& stats) {
         if (size < 1) {
             kzLogError("invalid size for completedlevel");
         }
-        ++(pack->IsDaily() ? completedDaily : completedClassic)[size];
+        int& count = (pack->IsDaily() ? completedDaily : completedClassic)[size];
+        count = AddToCount(count, 1);
         save->completed[static_cast<size_t>(level)] = true;
     }
     if (stats.usedIndicators) {
-        ++gamePlayData.nbLevelsUsingIndicators;
+        gamePlayData.nbLevelsUsingIndicators = AddToCount(gamePlayData.nbLevelsUsingIndicators, 1);
     }
-    gamePlayData.nbHintsUsed += stats.hints;
-    gamePlayData.nbShowErrorsUsed += stats.showErrors;
+    gamePlayData.nbHintsUsed = AddToCount(gamePlayData.nbHintsUsed, stats.hints);
+    gamePlayData.nbShowErrorsUsed = AddToCount(gamePlayData.nbShowErrorsUsed, stats.showErrors);
     SetLatestLevelPlayed(pack, level);
 }
 
@@ -258,13 +265,13 @@ int SaveData::GetNbCompletedLevels(bool daily, int size) const {
     }
     int total = 0;
     for (const auto& entry : counts) {
-        total += entry.second;
+        total = AddToCount(total, entry.second);
     }
     return total;
 }
 
-int SaveData::GetNbCompletedLevelsTotal() const {
-    return GetNbCompletedLevels(false, -1) + GetNbCompletedLevels(true, -1);
+int SaveData::GetNbCompletedLevelsTotal(int size) const {
+    return AddToCount(GetNbCompletedLevels(false, size), GetNbCompletedLevels(true, size));
 }
 
 bool SaveData::CompletedAtLeastOneLevel() const {
