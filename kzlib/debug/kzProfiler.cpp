@@ -7,9 +7,10 @@
 
 namespace {
 
+// A monotonic clock: a section must not come out negative when the wall clock is set.
 double nowSeconds() {
     using namespace std::chrono;
-    return static_cast<double>(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count()) / 1e6;
+    return static_cast<double>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count()) / 1e6;
 }
 
 }  // namespace
