@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "engine/scheduler/Director.h"
 #include "engine/scheduler/MainThreadQueue.h"
 
 namespace engine {
@@ -34,6 +35,11 @@ int checkStop(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 }  // namespace
+
+HttpClient& HttpClient::getInstance() {
+    static HttpClient instance(Director::getInstance()->getScheduler()->mainThreadQueue());
+    return instance;
+}
 
 HttpClient::HttpClient(MainThreadQueue& replies) : m_replies(replies) {
     curl_global_init(CURL_GLOBAL_DEFAULT);

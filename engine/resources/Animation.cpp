@@ -14,7 +14,7 @@ Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float dela
         animation->addSpriteFrame(frame);
     }
     animation->m_delayPerUnit = delayPerUnit;
-    animation->m_loops = loops;
+    animation->setLoops(loops);
     return animation;
 }
 

@@ -3,14 +3,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/actions/FrameSequence.h"
 #include "engine/core/RefPtr.h"
 #include "engine/resources/SpriteFrame.h"
 
 namespace engine {
 
-// A sequence of sprite frames shown delayPerUnit seconds each, loops times over (0 means
-// forever for the action that plays it).
-class Animation : public Ref {
+// Sprite frames shown delayPerUnit seconds each, loops times over in one Animate.
+class Animation : public FrameSequence {
 public:
     // Autoreleased.
     static Animation* create();
@@ -19,17 +19,17 @@ public:
 
     // A null frame is ignored.
     void addSpriteFrame(SpriteFrame* frame);
-    std::size_t getFrameCount() const { return m_frames.size(); }
+    std::size_t getFrameCount() const override { return m_frames.size(); }
+    float getFrameDelayUnits(std::size_t) const override { return 1.0f; }
     // Null past the end.
     SpriteFrame* getFrame(std::size_t index) const;
     const std::vector<RefPtr<SpriteFrame>>& getFrames() const { return m_frames; }
 
     void setDelayPerUnit(float seconds) { m_delayPerUnit = seconds; }
-    float getDelayPerUnit() const { return m_delayPerUnit; }
-    void setLoops(unsigned loops) { m_loops = loops; }
-    unsigned getLoops() const { return m_loops; }
-    // One pass through the frames.
-    float getDuration() const { return m_delayPerUnit * static_cast<float>(m_frames.size()); }
+    float getDelayPerUnit() const override { return m_delayPerUnit; }
+    // At least 1.
+    void setLoops(unsigned loops) { m_loops = loops > 0 ? loops : 1; }
+    unsigned getLoops() const override { return m_loops; }
 
 private:
     Animation() = default;

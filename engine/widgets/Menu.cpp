@@ -28,6 +28,9 @@ bool Menu::init() {
     if (!Node::init()) {
         return false;
     }
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
     EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };

@@ -14,7 +14,8 @@ class Touch;
 // item (the top-most when several overlap) is claimed and swallowed; one that begins
 // elsewhere goes on to the listeners below. While it moves the item under it is selected
 // and the one it left unselected; released on an item, that item is unselected and then
-// activated. One touch at a time. A menu sits at its parent's origin with no size.
+// activated. One touch at a time. A menu sits at its parent's origin with no size and
+// cascades its opacity and colour to its items.
 class Menu : public Node {
 public:
     // Autoreleased.

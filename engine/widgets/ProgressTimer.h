@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/actions/ProgressDisplay.h"
 #include "engine/core/RefPtr.h"
 #include "engine/render/Vertex.h"
 #include "engine/scene/Node.h"
@@ -17,7 +18,8 @@ namespace engine {
 //   the percentage of it where the rate is 1, growing out from the midpoint: midpoint (0, y)
 //   with rate (1, 0) fills from the left edge.
 // - Radial: a sweep clockwise from twelve o'clock around the midpoint.
-class ProgressTimer : public Node {
+// ProgressTo and ProgressFromTo drive the percentage.
+class ProgressTimer : public Node, public ProgressDisplay {
 public:
     enum class Type { Radial, Bar };
 
@@ -35,8 +37,8 @@ public:
     void setBarChangeRate(const Vec2& rate);
     const Vec2& getBarChangeRate() const { return m_barChangeRate; }
     // Clamped to 0..100.
-    void setPercentage(float percentage);
-    float getPercentage() const { return m_percentage; }
+    void setPercentage(float percentage) override;
+    float getPercentage() const override { return m_percentage; }
 
     // The shown part as a triangle list in node space.
     const std::vector<Vertex>& getVertices() const { return m_vertices; }

@@ -19,6 +19,7 @@ public:
     static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = Rect());
     static Scale9Sprite* createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets = Rect());
 
+    using Sprite::initWithSpriteFrame;
     bool initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets);
 
     // The first frame sets the content size to the frame's size; later frames (a frame

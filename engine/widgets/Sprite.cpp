@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/Animation.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/widgets/VertexColor.h"
@@ -107,6 +108,15 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
         return;
     }
     setSpriteFrame(frame);
+}
+
+void Sprite::displayFrame(const FrameSequence& sequence, std::size_t index) {
+    const auto* animation = dynamic_cast<const Animation*>(&sequence);
+    if (!animation) {
+        log("Sprite: frames to show that are not an Animation");
+        return;
+    }
+    setSpriteFrame(animation->getFrame(index));
 }
 
 void Sprite::setTexture(Texture2D* texture) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/actions/FrameDisplay.h"
 #include "engine/core/RefPtr.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/Vertex.h"
@@ -15,8 +16,8 @@ namespace engine {
 // A picture: one textured quad. Its content size is the untrimmed size of what it shows, so
 // a trimmed frame keeps its place and its bounding box. The quad's colours are the displayed
 // colour and opacity, multiplied by the opacity while opacity modifies RGB (the default, as
-// textures have premultiplied alpha). Frame animations drive a sprite through setSpriteFrame.
-class Sprite : public Node {
+// textures have premultiplied alpha). Animate drives a sprite through setSpriteFrame.
+class Sprite : public Node, public FrameDisplay {
 public:
     // All autoreleased; null when what they are made from is missing.
     static Sprite* create();
@@ -37,6 +38,8 @@ public:
     void setSpriteFrame(const std::string& frameName);
     // The frame last set, or null for a sprite made from a texture.
     SpriteFrame* getSpriteFrame() const { return m_spriteFrame.get(); }
+    // Shows frame index of an Animation through setSpriteFrame (so Animate can drive it).
+    void displayFrame(const FrameSequence& sequence, std::size_t index) override;
 
     // Shows the whole texture; null shows nothing.
     virtual void setTexture(Texture2D* texture);

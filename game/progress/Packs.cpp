@@ -182,6 +182,7 @@ void Packs::_FillDays() {
                 kzLogError("no daily source for %s", id.c_str());
                 continue;
             }
+            pack->SetDailyName(date.dayOfMonth, date.month, n);
             pack->SetDailyDay(n);
             m_dayLists[static_cast<size_t>(d)].push_back(pack);
         }

@@ -9,6 +9,7 @@
 #include "game/progress/Packs.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/loc/kzLoc.h"
 #include "kzlib/save/kzSave.h"
 #include "kzlib/save/kzSaveRWMultiWrapper.h"
 #include "kzlib/save/kzSaveRWWrapperFilename.h"
@@ -79,7 +80,7 @@ void SaveData::_Reset() {
     nbRuns = 0;
     playTime = 0;
     gamePlayTime = 0;
-    language = 0;
+    language = kzLoc::GetLanguage();
     latestLevelPackId.clear();
     latestLevelLevelId = -1;
     gamePlayData.Reset();

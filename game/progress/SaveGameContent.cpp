@@ -5,6 +5,7 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/loc/kzLoc.h"
 #include "kzlib/save/kzSaveRWWrapperFilename.h"
 #include "kzlib/save/kzSaveRWWrapperVector.h"
 #include "kzlib/services/kzAds.h"
@@ -35,6 +36,7 @@ void SaveGameContent::Load() {
     const std::string name = SaveData::SaveFileName();
     kzSaveRWWrapperFilename file(name.c_str(), KZ_FILE_SCRAMBLED);
     save->LoadGame(file);
+    kzLoc::SetLanguage(static_cast<kzLanguage>(save->language));
     if (kzCloudSave::Get()) {
         kzCloudSave::Get()->LoadFromCloud([](std::vector<std::vector<uint8_t>>& snapshots, bool success) {
             if (success) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scheduler/Director.h"
 #include "engine/view/GLView.h"
@@ -165,6 +166,7 @@ void kzGame::_ChooseAssetFolders() {
 
 void kzGame::Init() {
     m_mainThread = std::this_thread::get_id();
+    kzLoc::SetLanguage(static_cast<kzLanguage>(engine::deviceLanguage()));
     m_scene = engine::Scene::create();
     _CreateFrameworkManagers();
     for (size_t i = 0; i < m_managers.size(); ++i) {
@@ -174,6 +176,8 @@ void kzGame::Init() {
         kzLogError("could not load version");
     }
 }
+
+std::string kzGame::GetGameNameLocalized() { return kzLoc::GetText(GetGameNameLocId()); }
 
 template <class T>
 void kzGame::_AddFrameworkManager() {

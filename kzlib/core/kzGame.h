@@ -15,6 +15,7 @@
 #include "kzlib/content/kzContents.h"
 #include "kzlib/core/kzLockedValue.h"
 #include "kzlib/core/kzManager.h"
+#include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzUIType.h"
 
 class kzGameMode;
@@ -68,6 +69,8 @@ public:
     // The value of "-name=value" in the command line, up to the next blank.
     std::string GetCommandLineParameterValue(const std::string& name) const;
     bool CanQuit() const { return true; }
+    // The game's name in the current language.
+    std::string GetGameNameLocalized();
     const char* GetPlatformShortName() const { return "and"; }
 
     static void CallToPlatform(const std::string& name, const std::string& text);
@@ -89,6 +92,7 @@ public:
     int GetGameModeId() const { return m_currentGameModeId; }
     kzContents& GetContents() { return m_contents; }
     kzContentLoader& GetLoader() { return m_loader; }
+    kzLoc& GetLoc() { return m_loc; }
     void SetLoadingAnimation(kzLoadingAnimation* animation) { m_loadingAnimation = animation; }
     const std::string& GetVersion() const { return m_version; }
     bool IsHighDefinition() const { return m_highDefinition; }
@@ -121,6 +125,7 @@ private:
     kzGameMode* m_gameMode = nullptr;
     kzContents m_contents;
     kzContentLoader m_loader;
+    kzLoc m_loc;
     std::list<kzContent*> m_currentContents;
     std::list<kzContent*> m_nextContents;
     kzLoadingAnimation* m_loadingAnimation = nullptr;

@@ -7,6 +7,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/scheduler/MainThreadQueue.h"
+#include "tests/support/HeadlessDirector.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -90,6 +91,26 @@ TEST_F(TextureCacheTest, FailedAsyncLoadsCallBackWithoutATexture) {
         EXPECT_EQ(completion.texture, nullptr) << name;
         EXPECT_TRUE(log.contains(std::string("cannot load ") + name)) << name;
     }
+}
+
+TEST(SharedTextureCacheTest, CompletesThroughTheDirectorsFrames) {
+    testsupport::HeadlessDirector headless;
+    engine::FileUtils::getInstance().setResourceRoot(KZ_TEST_FIXTURES "/engine");
+    auto& cache = engine::TextureCache::getInstance();
+    cache.removeTextureForKey("font_0.png");
+    Texture2D* loaded = nullptr;
+    bool called = false;
+    cache.addImageAsync("font_0.png", [&](Texture2D* texture) {
+        called = true;
+        loaded = texture;
+    });
+    for (int frame = 0; frame < 2000 && !called; ++frame) {
+        headless.runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(called);
+    EXPECT_EQ(loaded, cache.getTextureForKey("font_0.png"));
+    EXPECT_NE(loaded, nullptr);
 }
 
 TEST(TextureCacheLifetimeTest, LoadsPendingAtDestructionNeverCallBack) {

@@ -1,5 +1,7 @@
 #include "engine/widgets/ProgressTimer.h"
 
+#include "engine/actions/ProgressTo.h"
+#include "engine/scene/Scene.h"
 #include <algorithm>
 
 #include "tests/engine/widgets/WidgetTest.h"
@@ -90,6 +92,15 @@ TEST_F(ProgressTimerTest, DrawsItsPartWithItsOwnColour) {
     drawFrame();
     EXPECT_NE(std::find(m_renderer.calls.begin(), m_renderer.calls.end(), "triangles 2"), m_renderer.calls.end());
     EXPECT_EQ(ProgressTimer::create(nullptr), nullptr);
+}
+
+TEST_F(ProgressTimerTest, ProgressActionsDriveThePercentage) {
+    ProgressTimer* timer = makeBar({0, 0.5f}, {1, 0}, 0);
+    scene()->addChild(timer);
+    timer->runAction(engine::ProgressTo::create(1.0f, 50));
+    m_headless.runFrames(60);
+    EXPECT_FLOAT_EQ(timer->getPercentage(), 50);
+    EXPECT_EQ(bounds(timer->getVertices()), Rect(0, 0, 32, 32));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/widgets/Scale9Sprite.h"
 
+#include "engine/actions/Animate.h"
+#include "engine/resources/Animation.h"
+#include "engine/scene/Scene.h"
 #include "tests/engine/widgets/WidgetTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -64,6 +67,25 @@ TEST_F(Scale9SpriteTest, ChangingTheFrameKeepsSizeAndInsets) {
     testsupport::LogCapture log;
     EXPECT_EQ(Scale9Sprite::createWithSpriteFrameName("missing.png"), nullptr);
     EXPECT_EQ(Scale9Sprite::createWithSpriteFrame(nullptr), nullptr);
+}
+
+TEST_F(Scale9SpriteTest, AnAnimationChangesFramesButNotTheStretchedSize) {
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    engine::Animation* animation = engine::Animation::create(
+        {frames.getSpriteFrameByName("dir/b_0000.png"), frames.getSpriteFrameByName("dir/b_0001.png")}, 0.1f);
+    Scale9Sprite* box = Scale9Sprite::createWithSpriteFrameName("dir/b_0000.png");
+    box->setContentSize(Size(50, 40));
+    engine::Sprite* plain = engine::Sprite::createWithSpriteFrameName("a.png");
+    scene()->addChild(box);
+    scene()->addChild(plain);
+    box->runAction(engine::Animate::create(animation));
+    plain->runAction(engine::Animate::create(animation));
+    m_headless.runFrames(9);
+    EXPECT_EQ(box->getSpriteFrame(), frames.getSpriteFrameByName("dir/b_0001.png"));
+    EXPECT_EQ(plain->getSpriteFrame(), frames.getSpriteFrameByName("dir/b_0001.png"));
+    EXPECT_EQ(box->getContentSize(), Size(50, 40));
+    EXPECT_EQ(plain->getContentSize(), Size(16, 20));
+    EXPECT_EQ(box->getSliceQuads().back().tr.texCoords, Vec2(26 / 64.f, 12 / 32.f)) << "reads the new frame";
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ protected:
 
     ScopedTimeZone m_zone{"Europe/Paris"};
     ProgressFolder m_folder;
+    progresstest::TestLoc m_loc{m_folder, LANG_ENGLISH};
     TestPacks m_test{m_folder, ScopedTimeZone::Local(2021, 1, 10, 12, 0)};
     FakeCloud m_cloud;
     SaveData m_main;

@@ -38,6 +38,7 @@ class PacksTest : public ::testing::Test {
 protected:
     ScopedTimeZone m_zone{"Europe/Paris"};
     ProgressFolder m_folder;
+    progresstest::TestLoc m_loc{m_folder, LANG_ENGLISH};
 };
 
 TEST_F(PacksTest, LooksUpClassicPacksAndSources) {
@@ -146,6 +147,8 @@ TEST_F(PacksTest, OneJanuaryGivesThatDaysPacksInOrder) {
     ASSERT_EQ(today.size(), 2u);
     EXPECT_EQ(today[0]->GetId(), "D-000366-00");
     EXPECT_EQ(today[1]->GetId(), "D-000366-01");
+    EXPECT_EQ(today[1]->GetNameAndFont(nullptr), "M1 1!");
+    EXPECT_EQ(today[1]->GetDailySeed(), 366);
     EXPECT_EQ(today[1]->GetAnalyticsName(), "daily_0_1");
     EXPECT_EQ(test.packs.GetDailyPacks(1)[1]->GetAnalyticsName(), "daily_1_1");
     EXPECT_EQ(test.packs.GetPack("D-000100-00")->GetAnalyticsName(), "D-000100-00");

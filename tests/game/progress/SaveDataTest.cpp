@@ -30,6 +30,7 @@ class SaveDataTest : public ::testing::Test {
 protected:
     ScopedTimeZone m_zone{"Europe/Paris"};
     ProgressFolder m_folder;
+    progresstest::TestLoc m_loc{m_folder, LANG_ENGLISH};
     TestPacks m_test{m_folder, ScopedTimeZone::Local(2021, 1, 10, 12, 0)};
     Packs& m_packs = m_test.packs;
     SaveData m_save;
@@ -59,6 +60,13 @@ TEST_F(SaveDataTest, DefaultsAndResetGiveTheSavedDefaults) {
     save.AddHints(3);
     save._Reset();
     EXPECT_EQ(kzSerializer::Serialize(save), defaults);
+}
+
+TEST_F(SaveDataTest, DefaultLanguageIsTheCurrentOne) {
+    testsupport::LogCapture log;  // a second localisation takes over from the fixture's
+    progresstest::TestLoc french(m_folder, LANG_FRENCH);
+    SaveData save;
+    EXPECT_EQ(save.language, LANG_FRENCH);
 }
 
 TEST_F(SaveDataTest, VolumesStayInTheirRangeAndTellTheAdsWhenMuted) {

@@ -90,6 +90,7 @@ class SaveLoadTest : public ::testing::Test {
 protected:
     ScopedTimeZone m_zone{"Europe/Paris"};
     ProgressFolder m_folder;
+    progresstest::TestLoc m_loc{m_folder, LANG_ENGLISH};
     std::time_t m_now = ScopedTimeZone::Local(2021, 1, 10, 12, 0);  // day 375
 };
 
