@@ -17,9 +17,8 @@ public:
 
     static int Of(const SolveTrace& trace, int size);
     static LevelDiff BandOf(int diff);
-    // The lowest and highest "diff" of a band.
+    // The lowest "diff" of a band.
     static int MinOf(LevelDiff band) { return 1000 * (band - 1); }
-    static int MaxOf(LevelDiff band) { return 1000 * band - 1; }
     // "easy", "medium" or "hard"; false for any other name.
     static bool BandFromName(const std::string& name, LevelDiff& band);
     static const char* NameOf(LevelDiff band);

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "tools/levelgen/PackSettings.h"
+#include "tools/levelgen/SolutionCounter.h"
 
 // One settings file: the seed and the packs of one pack file. A classic file lists its packs;
 // a daily file gives the number of rotation days and one pack per index within the day, which
 // every day repeats with levels of its own.
 class GeneratorSettings {
 public:
-    static constexpr int MAX_SIZE = 16;
+    static constexpr int MAX_SIZE = SolutionCounter::MAX_SIZE;
     static constexpr int MAX_DAYS = 999999;
     static constexpr int MAX_PACKS_PER_DAY = 100;
 

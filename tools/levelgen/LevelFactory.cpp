@@ -15,7 +15,7 @@ LevelDiff BandOfTrace(const SolveTrace& trace, int size) { return Difficulty::Ba
 
 }  // namespace
 
-std::string LevelFactory::PrefilledBoard(const std::string& cells, const PackSettings::TutorialLevel& tutorial) {
+std::string LevelFactory::_PrefilledBoard(const std::string& cells, const PackSettings::TutorialLevel& tutorial) {
     const SolutionGrid solution = SolutionGrid::FromCellsString(cells);
     SolutionGrid board = solution;
     for (int y = 0; y < solution.GetSize(); ++y) {
@@ -81,7 +81,7 @@ bool LevelFactory::_PiecesFit(const SolutionGrid& grid, const PackSettings::Tuto
 
 bool LevelFactory::_TutorialSolves(const SolutionGrid& grid, const PackSettings::TutorialLevel& tutorial) {
     const std::string cells = grid.GetCellsString();
-    const SolveTrace trace(cells, PrefilledBoard(cells, tutorial));
+    const SolveTrace trace(cells, _PrefilledBoard(cells, tutorial));
     if (!trace.IsSolved()) {
         return false;
     }

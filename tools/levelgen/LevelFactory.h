@@ -20,11 +20,10 @@ public:
     // False when no candidate fitted.
     static bool Make(const LevelRequest& request, std::uint32_t seed, GeneratedPack::Level& level);
 
+private:
     // The board a tutorial level starts from: its cells to set and its empty cells undecided,
     // every other cell solved.
-    static std::string PrefilledBoard(const std::string& cells, const PackSettings::TutorialLevel& tutorial);
-
-private:
+    static std::string _PrefilledBoard(const std::string& cells, const PackSettings::TutorialLevel& tutorial);
     static bool _MakeGroupLevel(LevelMaker& maker, LevelRandom& random, const LevelRequest& request, SolutionGrid& grid);
     static bool _MakeTutorialLevel(LevelMaker& maker, LevelRandom& random, const PackSettings::TutorialLevel& tutorial,
                                    SolutionGrid& grid);

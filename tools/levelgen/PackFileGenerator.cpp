@@ -13,7 +13,7 @@
 #include "tools/levelgen/LevelFactory.h"
 #include "tools/levelgen/PackFileWriter.h"
 
-std::uint32_t PackFileGenerator::Mix(std::uint32_t seed, std::uint64_t value) {
+std::uint32_t PackFileGenerator::_Mix(std::uint32_t seed, std::uint64_t value) {
     // The SplitMix64 finaliser: nearby inputs give unrelated seeds.
     std::uint64_t z = (static_cast<std::uint64_t>(seed) << 32 | 0x5EEDu) + (value + 1) * 0x9E3779B97F4A7C15ull;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -44,12 +44,8 @@ void PackFileGenerator::_MakeAll(std::vector<Slot>& slots) const {
     }
 }
 
-bool PackFileGenerator::Generate(const GeneratorSettings& settings, std::vector<GeneratedPack>& packs,
-                                 GenerationReport& report, std::string& error) {
-    packs.clear();
-    std::vector<Slot> slots;
-    // Per pack, the first and last + 1 level of each group, to order the group's levels afterwards.
-    std::vector<std::vector<std::pair<size_t, size_t>>> groups;
+void PackFileGenerator::_Plan(const GeneratorSettings& settings, std::vector<GeneratedPack>& packs,
+                              std::vector<Slot>& slots, std::vector<Group>& groups) {
     const int days = settings.daily ? settings.days : 1;
     for (int day = 0; day < days; ++day) {
         for (size_t index = 0; index < settings.packs.size(); ++index) {
@@ -60,37 +56,36 @@ bool PackFileGenerator::Generate(const GeneratorSettings& settings, std::vector<
             generated.daily = settings.daily;
             generated.scale = pack.scale;
             generated.color = pack.color;
-            const std::uint32_t packSeed = Mix(settings.seed, kzStringHash::Hash64(generated.id));
-            std::uint64_t place = 0;
-            for (const PackSettings::TutorialLevel& tutorial : pack.tutorial) {
+            const std::uint32_t packSeed = _Mix(settings.seed, kzStringHash::Hash64(generated.id));
+            size_t place = 0;
+            auto addSlot = [&](const LevelRequest& request) {
                 Slot slot;
                 slot.pack = packs.size();
-                slot.request = {tutorial.size, LEVEL_DIFF_EASY, &tutorial};
-                slot.seed = Mix(packSeed, place++);
+                slot.request = request;
+                slot.seed = _Mix(packSeed, place++);
                 slots.push_back(slot);
+            };
+            for (const PackSettings::TutorialLevel& tutorial : pack.tutorial) {
+                addSlot({tutorial.size, LEVEL_DIFF_EASY, &tutorial});
             }
-            groups.emplace_back();
             for (const PackSettings::Group& group : pack.groups) {
-                const size_t begin = static_cast<size_t>(place);
+                const size_t begin = place;
                 for (int i = 0; i < group.count; ++i) {
-                    Slot slot;
-                    slot.pack = packs.size();
-                    slot.request = {group.size, group.band, nullptr};
-                    slot.seed = Mix(packSeed, place++);
-                    slots.push_back(slot);
+                    addSlot({group.size, group.band, nullptr});
                 }
-                groups.back().push_back({begin, static_cast<size_t>(place)});
+                groups.push_back({packs.size(), begin, place});
             }
             packs.push_back(generated);
         }
     }
+}
 
-    _MakeAll(slots);
-
+bool PackFileGenerator::_Collect(std::vector<Slot>& slots, std::vector<GeneratedPack>& packs,
+                                 GenerationReport& report, std::string& error) {
     std::set<std::string> given;
     for (Slot& slot : slots) {
         for (int repeat = 1; slot.made && given.count(slot.level.cells) > 0 && repeat <= MAX_REPEATS; ++repeat) {
-            slot.seed = Mix(slot.seed, static_cast<std::uint64_t>(repeat));
+            slot.seed = _Mix(slot.seed, static_cast<std::uint64_t>(repeat));
             _MakeOne(slot);
         }
         const std::string& id = packs[slot.pack].id;
@@ -107,14 +102,26 @@ bool PackFileGenerator::Generate(const GeneratorSettings& settings, std::vector<
         report.AddLevelTime(slot.request.size, slot.seconds);
         packs[slot.pack].levels.push_back(slot.level);
     }
+    return true;
+}
 
-    for (size_t p = 0; p < packs.size(); ++p) {
-        std::vector<GeneratedPack::Level>& levels = packs[p].levels;
-        for (const auto& [begin, end] : groups[p]) {
-            std::stable_sort(levels.begin() + static_cast<long>(begin), levels.begin() + static_cast<long>(end),
-                             [](const GeneratedPack::Level& a, const GeneratedPack::Level& b) { return a.diff < b.diff; });
-        }
-        report.AddPack(packs[p]);
+bool PackFileGenerator::Generate(const GeneratorSettings& settings, std::vector<GeneratedPack>& packs,
+                                 GenerationReport& report, std::string& error) {
+    packs.clear();
+    std::vector<Slot> slots;
+    std::vector<Group> groups;
+    _Plan(settings, packs, slots, groups);
+    _MakeAll(slots);
+    if (!_Collect(slots, packs, report, error)) {
+        return false;
+    }
+    for (const Group& group : groups) {
+        std::vector<GeneratedPack::Level>& levels = packs[group.pack].levels;
+        std::stable_sort(levels.begin() + static_cast<long>(group.begin), levels.begin() + static_cast<long>(group.end),
+                         [](const GeneratedPack::Level& a, const GeneratedPack::Level& b) { return a.diff < b.diff; });
+    }
+    for (const GeneratedPack& pack : packs) {
+        report.AddPack(pack);
     }
     return true;
 }

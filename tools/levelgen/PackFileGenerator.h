@@ -25,9 +25,8 @@ public:
     bool Generate(const GeneratorSettings& settings, std::vector<GeneratedPack>& packs, GenerationReport& report,
                   std::string& error);
 
-    static std::uint32_t Mix(std::uint32_t seed, std::uint64_t value);
-
 private:
+    static std::uint32_t _Mix(std::uint32_t seed, std::uint64_t value);
     struct Slot {
         size_t pack = 0;
         LevelRequest request;
@@ -37,7 +36,19 @@ private:
         GeneratedPack::Level level;
     };
 
+    // The levels of one group of a pack, first and last + 1.
+    struct Group {
+        size_t pack = 0;
+        size_t begin = 0;
+        size_t end = 0;
+    };
+
+    static void _Plan(const GeneratorSettings& settings, std::vector<GeneratedPack>& packs, std::vector<Slot>& slots,
+                      std::vector<Group>& groups);
     void _MakeAll(std::vector<Slot>& slots) const;
+    // Takes the levels in order into their packs, making again those that repeat an earlier one.
+    static bool _Collect(std::vector<Slot>& slots, std::vector<GeneratedPack>& packs, GenerationReport& report,
+                         std::string& error);
     static void _MakeOne(Slot& slot);
 
     int m_threads;

@@ -30,6 +30,4 @@ struct PackSettings {
     std::array<int, 3> color{255, 255, 255};
     std::vector<TutorialLevel> tutorial;
     std::vector<Group> groups;
-
-    int CountLevels() const;
 };

@@ -10,11 +10,11 @@ constexpr int UP = 3;
 }  // namespace
 
 SolutionCounter::SolutionCounter(const SolutionGrid& planets, int limit, long nodeBudget)
-    : m_size(planets.GetSize()), m_limit(limit), m_budget(nodeBudget), m_grid(m_size) {
-    if (m_size > MAX_SIZE) {
-        m_size = 0;
-        m_grid = SolutionGrid(0);
-    }
+    : m_size(planets.GetSize() <= MAX_SIZE ? planets.GetSize() : 0),
+      m_tooLarge(planets.GetSize() > MAX_SIZE),
+      m_limit(limit),
+      m_budget(nodeBudget),
+      m_grid(m_size) {
     const size_t n = static_cast<size_t>(m_size);
     for (int y = 0; y < m_size; ++y) {
         for (int x = 0; x < m_size; ++x) {
@@ -71,6 +71,9 @@ bool SolutionCounter::_LineHolds(const std::vector<char>& line, int light, int b
 bool SolutionCounter::Run() {
     m_solutions.clear();
     m_nodes = 0;
+    if (m_tooLarge) {
+        return false;
+    }
     if (m_size == 0) {
         return true;
     }

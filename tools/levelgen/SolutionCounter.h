@@ -18,7 +18,8 @@ public:
     // search nodes without an answer.
     SolutionCounter(const SolutionGrid& planets, int limit, long nodeBudget);
 
-    // False when the node budget ran out first: the count is then a lower bound.
+    // False when the node budget ran out first (the count is then a lower bound), or when the
+    // grid is larger than MAX_SIZE.
     bool Run();
     int Count() const { return static_cast<int>(m_solutions.size()); }
     const std::vector<SolutionGrid>& Solutions() const { return m_solutions; }
@@ -36,6 +37,7 @@ private:
     bool _ColumnAccepts(int x, int light, int block, int firstOpen) const;
 
     int m_size;
+    bool m_tooLarge;
     int m_limit;
     long m_budget;
     long m_nodes = 0;

@@ -81,14 +81,6 @@ void SolutionGrid::ComputeDigits() {
     }
 }
 
-int SolutionGrid::CountPlanets() const {
-    int count = 0;
-    for (char c : m_cells) {
-        count += IsPlanet(c) ? 1 : 0;
-    }
-    return count;
-}
-
 std::string SolutionGrid::GetCellsString() const {
     std::string text;
     for (int y = 0; y < m_size; ++y) {

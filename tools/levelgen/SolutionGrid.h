@@ -23,7 +23,6 @@ public:
 
     // Rewrites every planet's digit: a side is lit when the nearest occupied cell that way holds a light.
     void ComputeDigits();
-    int CountPlanets() const;
     std::string GetCellsString() const;
 
     bool operator==(const SolutionGrid& other) const = default;

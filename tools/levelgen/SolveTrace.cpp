@@ -41,11 +41,3 @@ void SolveTrace::_Run(const std::string& cells, const std::string* startBoard) {
     m_solved = level.IsCorrect(lights, blocks);
     m_finalBoard = level.GetCellsString();
 }
-
-int SolveTrace::GetTotalRounds() const {
-    int total = 0;
-    for (int rounds : m_rounds) {
-        total += rounds;
-    }
-    return total;
-}

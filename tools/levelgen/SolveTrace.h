@@ -20,7 +20,6 @@ public:
     const std::string& GetFinalBoard() const { return m_finalBoard; }
     // How many rounds each rule supplied the steps of.
     const std::array<int, SOLVE_ALGO_COUNT>& GetRounds() const { return m_rounds; }
-    int GetTotalRounds() const;
 
 private:
     void _Run(const std::string& cells, const std::string* startBoard);
