@@ -66,23 +66,33 @@ void Node::addChild(Node* child) { addChild(child, child ? child->m_localZOrder 
 void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->m_tag : INVALID_TAG); }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (child) {
-        child->setName(name);
+    if (!canAdopt(child)) {
+        return;
     }
-    addChild(child, localZOrder, child ? child->m_tag : INVALID_TAG);
+    child->setName(name);
+    addChild(child, localZOrder, child->m_tag);
 }
 
-void Node::addChild(Node* child, int localZOrder, int tag) {
+bool Node::canAdopt(const Node* child) const {
     if (!child) {
         log("Error: addChild of a null node");
-        return;
+        return false;
     }
     if (child->m_parent) {
         log("Error: addChild of a node that already has a parent");
-        return;
+        return false;
     }
-    if (child == this) {
-        log("Error: addChild of a node to itself");
+    for (const Node* node = this; node; node = node->m_parent) {
+        if (node == child) {
+            log("Error: addChild of a node to itself or to one of its descendants");
+            return false;
+        }
+    }
+    return true;
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!canAdopt(child)) {
         return;
     }
     child->retain();

@@ -119,7 +119,7 @@ void Achievements::CheckAll(int width, LevelDiff diff, LevelStats* stats) {
 void Achievements::_CheckAch(kzAchievement& achievement, int width, LevelDiff diff, LevelStats* stats) {
     kzAchievements* manager = kzAchievements::Get();
     SaveData* save = SaveData::Main;
-    Packs* packs = Packs::Get;
+    Packs* packs = Packs::Get();
     if (!manager || achievement.unlocked || !save || !packs) {
         return;
     }

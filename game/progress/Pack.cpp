@@ -218,9 +218,9 @@ std::string Pack::GetAnalyticsName() const {
     if (!IsDaily()) {
         return "classic_" + m_id;
     }
-    if (Packs::Get) {
+    if (Packs::Get()) {
         for (int k = 0; k < Packs::DAYS_SHOWN; ++k) {
-            const std::vector<Pack*> day = Packs::Get->GetDailyPacks(k);
+            const std::vector<Pack*> day = Packs::Get()->GetDailyPacks(k);
             for (size_t j = 0; j < day.size(); ++j) {
                 if (day[j] == this) {
                     return "daily_" + std::to_string(k) + "_" + std::to_string(j);

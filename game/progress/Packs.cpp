@@ -8,20 +8,12 @@
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
 
-Packs* Packs::Get = nullptr;
-
-Packs::Packs() : kzContent("packs", true, 0) {
-    if (Get) {
-        kzLogError("already existing singleton");
-    }
-    Get = this;
-}
+Packs::Packs() : kzContent("packs", true, 0) {}
 
 Packs::~Packs() {
-    if (!Get) {
+    if (!Get()) {
         kzLogError("not Get pointer");
     }
-    Get = nullptr;
 }
 
 void Packs::PreLoad(const std::string& name) {

@@ -10,17 +10,16 @@
 
 #include "game/progress/Pack.h"
 #include "kzlib/content/kzContent.h"
+#include "kzlib/core/kzSingleton.h"
 
 // The pack registry: reads the queued pack files when it loads, keeps the classic packs, the
 // daily sources and the dated daily packs made from them, and builds the daily packs of
 // today and of the thirteen days before.
-class Packs : public kzContent {
+class Packs : public kzContent, public kzSingleton<Packs> {
 public:
     static constexpr int DAYS_SHOWN = 14;
     static constexpr const char* source_pack_format = "d-%06d-%02d";
     static constexpr const char* saveable_pack_format = "D-%06d-%02d";
-
-    static Packs* Get;
 
     Packs();
     ~Packs() override;

@@ -141,7 +141,7 @@ PackSave* SaveData::GetPackSave(Pack* pack) {
 }
 
 void SaveData::_TrimDailyPackSaves() {
-    Packs* packs = Packs::Get;
+    Packs* packs = Packs::Get();
     if (!packs) {
         return;
     }
@@ -277,7 +277,7 @@ bool SaveData::CompletedAtLeastOneLevel() const {
 }
 
 int SaveData::GetNbClassicPacksCompleted() const {
-    Packs* packs = Packs::Get;
+    Packs* packs = Packs::Get();
     if (!packs) {
         return 0;
     }
@@ -333,7 +333,7 @@ void SaveData::_CheckCoherency() {
 }
 
 void SaveData::_CheckPacksCoherency() {
-    Packs* packs = Packs::Get;
+    Packs* packs = Packs::Get();
     if (!packs) {
         return;
     }
@@ -385,7 +385,7 @@ void SaveData::_CheckPacksCoherency() {
 }
 
 void SaveData::_CheckLevelsCoherency() {
-    Packs* packs = Packs::Get;
+    Packs* packs = Packs::Get();
     // Daily boards of days the menus no longer offer can never be played again.
     const int oldestDay = packs && packs->GetDays() > 0 ? packs->GetDayNumber(Packs::DAYS_SHOWN - 1) : INT_MIN;
     std::set<std::pair<std::string, int>> seen;
@@ -417,7 +417,7 @@ void SaveData::_CheckLevelsCoherency() {
 void SaveData::_CheckValuesCoherency() {
     soundVol = std::clamp(soundVol, 0, MAX_VOLUME);
     musicVol = std::clamp(musicVol, 0, MAX_VOLUME);
-    Packs* packs = Packs::Get;
+    Packs* packs = Packs::Get();
     if (latestLevelPackId.empty()) {
         latestLevelLevelId = -1;
         return;

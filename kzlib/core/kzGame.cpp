@@ -69,10 +69,6 @@ bool readInt(const char*& text, int& value) {
 }  // namespace
 
 kzGame::kzGame(const char* commandLine) {
-    if (s_instance != nullptr) {
-        kzLogError("already existing singleton");
-    }
-    s_instance = this;
 #ifndef __ANDROID__
     kzJavaBridge::ConnectHost();
 #endif
@@ -89,9 +85,6 @@ kzGame::~kzGame() {
     m_scene.reset();
     while (!m_frameworkManagers.empty()) {
         m_frameworkManagers.pop_back();
-    }
-    if (s_instance == this) {
-        s_instance = nullptr;
     }
 }
 
@@ -434,5 +427,5 @@ void kzGame::RunOnMainThread(std::function<void()> fn) {
 }
 
 bool kzGame::IsOnMainThread() {
-    return s_instance != nullptr && s_instance->m_mainThread == std::this_thread::get_id();
+    return Get() != nullptr && Get()->m_mainThread == std::this_thread::get_id();
 }

@@ -15,6 +15,7 @@
 #include "kzlib/content/kzContents.h"
 #include "kzlib/core/kzLockedValue.h"
 #include "kzlib/core/kzManager.h"
+#include "kzlib/core/kzSingleton.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzUIType.h"
 
@@ -23,7 +24,7 @@ class kzLoadingAnimation;
 
 // The framework's application: the one object the engine drives. It owns the scene, the
 // global managers and the content loader, runs the frame and switches game modes.
-class kzGame : public engine::Application {
+class kzGame : public engine::Application, public kzSingleton<kzGame> {
 public:
     // Game modes are children of the scene under this tag.
     static constexpr int GAME_MODE_TAG = 103;
@@ -31,8 +32,6 @@ public:
 
     explicit kzGame(const char* commandLine);
     ~kzGame() override;
-
-    static kzGame* Get() { return s_instance; }
 
     // The window size of the command line's "-r".
     static engine::Size DefaultResolutionSize;
@@ -112,8 +111,6 @@ private:
     void _AddFrameworkManager();
     void _UpdateNotificationOrigin(float dt);
     void _UpdateFrameRate(float dt);
-
-    static inline kzGame* s_instance = nullptr;
 
     int m_frameCounter = 0;
     engine::RefPtr<engine::Scene> m_scene;

@@ -216,6 +216,12 @@ void SpaceArt::noBlockMark(const Pen& pen, double cx, double cy, double size) {
     cairo_restore(cr);
 }
 
+void SpaceArt::blockSymbol(const Pen& pen, double cx, double cy, double size) {
+    rockPath(pen, cx, cy, size * 0.3, 0.4);
+    pen.fillPreserve(palette::rock.withAlpha(0.35));
+    pen.stroke(palette::mark, size * 0.07);
+}
+
 void SpaceArt::rayBeam(const Pen& pen, double x0, double cy, double length, double thickness, double t) {
     cairo_t* cr = pen.cr();
     const double period = length / 2;

@@ -34,6 +34,19 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+TEST(PacksSingleton, TakeoverAndDestruction) {
+    testsupport::LogCapture log;
+    auto* first = new Packs();
+    auto* second = new Packs();
+    EXPECT_EQ(Packs::Get(), second);
+    EXPECT_TRUE(log.contains("Error: already existing singleton"));
+    delete second;
+    EXPECT_EQ(Packs::Get(), nullptr);
+    log.clear();
+    delete first;
+    EXPECT_TRUE(log.contains("Error: not Get pointer"));
+}
+
 class PacksTest : public ::testing::Test {
 protected:
     ScopedTimeZone m_zone{"Europe/Paris"};
@@ -45,7 +58,7 @@ TEST_F(PacksTest, LooksUpClassicPacksAndSources) {
     TestPacks test(m_folder, ScopedTimeZone::Local(2021, 1, 10, 12, 0));
     Packs& packs = test.packs;
     EXPECT_TRUE(packs.IsLoaded());
-    EXPECT_EQ(Packs::Get, &packs);
+    EXPECT_EQ(Packs::Get(), &packs);
     ASSERT_EQ(packs.GetNbClassicPacks(), 3);
     EXPECT_EQ(packs.GetClassicPack(0)->GetId(), "A");
     EXPECT_EQ(packs.GetClassicPack(2)->GetId(), "C");
