@@ -126,11 +126,9 @@ void Achievements::_CheckAch(kzAchievement& achievement, int width, LevelDiff di
     const std::string& id = achievement.id;
     bool unlock = false;
     if (id == "ach_levels") {
-        manager->SetSteps(achievement, save->GetNbCompletedLevels(true, -1) + save->GetNbCompletedLevels(false, -1));
+        manager->SetSteps(achievement, save->GetNbCompletedLevelsTotal());
     } else if (id == "ach_levels_size") {
-        const int size = _GetSizeFromParam(achievement);
-        manager->SetSteps(achievement,
-                          save->GetNbCompletedLevels(true, size) + save->GetNbCompletedLevels(false, size));
+        manager->SetSteps(achievement, save->GetNbCompletedLevelsTotal(_GetSizeFromParam(achievement)));
     } else if (id == "ach_leveldaily") {
         unlock = save->GetNbCompletedLevels(true, _GetSizeFromParam(achievement)) >= 1;
     } else if (id == "ach_dailypack") {

@@ -148,7 +148,7 @@ std::vector<Pack*> Packs::GetDailyPacks(int k) {
         kzLogError("invalid param to GetDailyPacks");
         return {};
     }
-    if (m_dayLists[0].empty()) {
+    if (!m_dayListsFilled) {
         _FillDays();
     }
     return m_dayLists[static_cast<size_t>(k)];
@@ -163,6 +163,8 @@ int Packs::GetDayNumber(int daysAgo) const {
 }
 
 void Packs::_FillDays() {
+    // Before the daily file is read there is nothing to list yet.
+    m_dayListsFilled = m_packsPerDay > 0;
     const std::time_t now = _Now();
     for (int d = 0; d < DAYS_SHOWN; ++d) {
         const DailyCalendar::Date date = DailyCalendar::LocalDateDaysAgo(now, d);
@@ -185,6 +187,7 @@ void Packs::ResetDaily() {
     for (std::vector<Pack*>& day : m_dayLists) {
         day.clear();
     }
+    m_dayListsFilled = false;
 }
 
 int Packs::ComputeNbClassicLevels() const {

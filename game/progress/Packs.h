@@ -67,6 +67,8 @@ private:
     std::vector<Pack*> m_dailySources;
     std::vector<Pack*> m_datedDailyPacks;
     std::array<std::vector<Pack*>, DAYS_SHOWN> m_dayLists;
+    // Kept apart from the lists: a day whose sources are all missing leaves its list empty.
+    bool m_dayListsFilled = false;
     int m_days = 0;
     int m_packsPerDay = 0;
     int m_failedFiles = 0;

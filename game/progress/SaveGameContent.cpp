@@ -1,5 +1,6 @@
 #include "game/progress/SaveGameContent.h"
 
+#include <climits>
 #include <string>
 
 #include "game/progress/SaveData.h"
@@ -48,7 +49,8 @@ void SaveGameContent::Load() {
         kzGraphics::Get()->config.Apply();
     }
     const int previousRuns = save->nbRuns;
-    save->nbRuns = previousRuns + 1;
+    // An edited save may already hold the largest count.
+    save->nbRuns = previousRuns < INT_MAX ? previousRuns + 1 : previousRuns;
     if (save->playTime > NOTIFICATION_ASK_PLAY_TIME && previousRuns >= NOTIFICATION_ASK_PREVIOUS_RUNS &&
         kzNotifications::Get()) {
         kzNotifications::Get()->AskPermissions([](std::string) {});

@@ -39,9 +39,18 @@ void kzProfiler::End(const std::string& name) {
     --m_depth;
 }
 
-void kzProfiler::Start(kzManager* manager) { Start(_SectionName(manager)); }
+// The name is only made while recording: game modes call these for every manager every frame.
+void kzProfiler::Start(kzManager* manager) {
+    if (m_recording) {
+        Start(_SectionName(manager));
+    }
+}
 
-void kzProfiler::End(kzManager* manager) { End(_SectionName(manager)); }
+void kzProfiler::End(kzManager* manager) {
+    if (m_recording) {
+        End(_SectionName(manager));
+    }
+}
 
 void kzProfiler::EndFrame() {
     m_recording = m_enabled;

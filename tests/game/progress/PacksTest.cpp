@@ -194,6 +194,18 @@ TEST_F(PacksTest, GapsAndDisorderInTheDailyFile) {
     EXPECT_EQ(test.packs.GetDailyPacks(2).size(), 2u);
 }
 
+// The fourteen days are listed once even when today's rotation day lacks every source.
+TEST_F(PacksTest, TodayMissingFromTheDailyFile) {
+    std::vector<std::string> lines = Lines(ReadFixture("daily.packs.txt"));
+    lines.erase(lines.begin(), lines.begin() + 2);  // d-000000-00 and d-000000-01
+    testsupport::LogCapture log;
+    TestPacks test(m_folder, ScopedTimeZone::Local(2021, 1, 10, 12, 0), ReadFixture("classic.packs.txt"), Joined(lines));
+    EXPECT_TRUE(test.packs.GetDailyPacks(0).empty());  // day 375 rotates to day 0
+    EXPECT_EQ(test.packs.GetDailyPacks(1).size(), 2u);
+    EXPECT_EQ(test.packs.GetDailyPacks(1).size(), 2u);
+    EXPECT_TRUE(log.contains("no daily source for D-000375-00"));
+}
+
 TEST_F(PacksTest, DayOutsideTheWindowGivesNoPacks) {
     TestPacks test(m_folder, ScopedTimeZone::Local(2021, 1, 10, 12, 0));
     testsupport::LogCapture log;

@@ -26,8 +26,9 @@ TEST(kzGenericsImpl, UtcTimeIsTheSystemClockInSeconds) {
     kzGenericsImpl generics;
     const int64_t before = std::time(nullptr);
     const int64_t now = generics.GetUTCTime();
+    const int64_t after = std::time(nullptr);
     EXPECT_GE(now, before);
-    EXPECT_LE(now, before + 1);
+    EXPECT_LE(now, after);
 }
 
 TEST(kzGenericsImpl, LocalDateFillsOnlyTheGivenOutputs) {
