@@ -38,7 +38,8 @@ void requestContext() {
 bool openOn(bool offscreen, const Window::Options& options, SDL_Window*& window, SDL_GLContext& context,
             std::string& error) {
     if (offscreen) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreenDriver);
+        // Above SDL_VIDEODRIVER too: headless means no display, whatever the environment names.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
     } else {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
