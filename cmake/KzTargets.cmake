@@ -35,5 +35,5 @@ function(kz_test_suite name folder)
   target_compile_definitions(${name} PRIVATE KZ_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   kz_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;KZ_BUILD_DIR=${PROJECT_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -33,6 +33,19 @@ ActionInterval* ActionInterval::reverse() const {
     return nullptr;
 }
 
+std::optional<std::vector<ActionInterval*>> ActionInterval::eachOf(const std::vector<RefPtr<ActionInterval>>& actions,
+                                                                   ActionInterval* (ActionInterval::*make)() const) {
+    std::vector<ActionInterval*> made;
+    for (const auto& action : actions) {
+        ActionInterval* result = (action.get()->*make)();
+        if (!result) {
+            return std::nullopt;
+        }
+        made.push_back(result);
+    }
+    return made;
+}
+
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     m_elapsed = 0.0;

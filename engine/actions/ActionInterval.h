@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/actions/Action.h"
+#include "engine/core/RefPtr.h"
 
 namespace engine {
 
@@ -28,6 +32,10 @@ protected:
     ActionInterval() = default;
     // The progress for the current elapsed time.
     float progress() const;
+    // For actions made of others: each one's clone or reverse, in order; nullopt as soon as
+    // one has none.
+    static std::optional<std::vector<ActionInterval*>> eachOf(const std::vector<RefPtr<ActionInterval>>& actions,
+                                                              ActionInterval* (ActionInterval::*make)() const);
 
     float m_duration = 0.0f;
     double m_elapsed = 0.0;

@@ -13,6 +13,8 @@ struct ActionManager::TargetEntry {
     Node* target = nullptr;
     // Removed actions leave a null slot while the manager is stepping.
     std::vector<Action*> actions;
+    // How many of the actions were there when the frame's stepping began.
+    std::size_t stepCount = 0;
     std::size_t liveCount = 0;
     bool paused = false;
     bool dead = false;
@@ -175,6 +177,9 @@ void ActionManager::resumeTarget(const Node* target) {
 void ActionManager::update(float dt) {
     m_updating = true;
     const std::size_t entryCount = m_entries.size();
+    for (auto& entry : m_entries) {
+        entry->stepCount = entry->actions.size();
+    }
     for (std::size_t e = 0; e < entryCount; ++e) {
         TargetEntry& entry = *m_entries[e];
         if (entry.dead || entry.paused) {
@@ -182,8 +187,7 @@ void ActionManager::update(float dt) {
         }
         // The target may lose its last owner inside one of its actions (remove self).
         RefPtr<Node> keepTarget(entry.target);
-        const std::size_t actionCount = entry.actions.size();
-        for (std::size_t i = 0; i < actionCount && !entry.dead && !entry.paused; ++i) {
+        for (std::size_t i = 0; i < entry.stepCount && !entry.dead && !entry.paused; ++i) {
             Action* action = entry.actions[i];
             if (!action) {
                 continue;

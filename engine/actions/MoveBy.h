@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// Moves the node by a distance from where it is when the action starts.
+// Moves the node by a distance from where it is when the action starts. Other moves made
+// meanwhile (another MoveBy, a position set by hand) add to it instead of being undone.
 class MoveBy : public ActionInterval {
 public:
     static MoveBy* create(float duration, const Vec2& delta);
@@ -19,6 +20,7 @@ protected:
 
     Vec2 m_start;
     Vec2 m_delta;
+    Vec2 m_previous;
 };
 
 }  // namespace engine

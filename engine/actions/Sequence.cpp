@@ -67,27 +67,17 @@ void Sequence::stop() {
 }
 
 Sequence* Sequence::clone() const {
-    std::vector<ActionInterval*> copies;
-    for (const auto& action : m_actions) {
-        ActionInterval* copy = action->clone();
-        if (!copy) {
-            return nullptr;
-        }
-        copies.push_back(copy);
-    }
-    return create(copies);
+    const auto copies = eachOf(m_actions, &ActionInterval::clone);
+    return copies ? create(*copies) : nullptr;
 }
 
 Sequence* Sequence::reverse() const {
-    std::vector<ActionInterval*> reversed;
-    for (auto it = m_actions.rbegin(); it != m_actions.rend(); ++it) {
-        ActionInterval* action = (*it)->reverse();
-        if (!action) {
-            return nullptr;
-        }
-        reversed.push_back(action);
+    auto reversed = eachOf(m_actions, &ActionInterval::reverse);
+    if (!reversed) {
+        return nullptr;
     }
-    return create(reversed);
+    std::reverse(reversed->begin(), reversed->end());
+    return create(*reversed);
 }
 
 }  // namespace engine

@@ -65,27 +65,13 @@ void Spawn::stop() {
 }
 
 Spawn* Spawn::clone() const {
-    std::vector<ActionInterval*> copies;
-    for (const auto& action : m_actions) {
-        ActionInterval* copy = action->clone();
-        if (!copy) {
-            return nullptr;
-        }
-        copies.push_back(copy);
-    }
-    return create(copies);
+    const auto copies = eachOf(m_actions, &ActionInterval::clone);
+    return copies ? create(*copies) : nullptr;
 }
 
 Spawn* Spawn::reverse() const {
-    std::vector<ActionInterval*> reversed;
-    for (const auto& action : m_actions) {
-        ActionInterval* copy = action->reverse();
-        if (!copy) {
-            return nullptr;
-        }
-        reversed.push_back(copy);
-    }
-    return create(reversed);
+    const auto reversed = eachOf(m_actions, &ActionInterval::reverse);
+    return reversed ? create(*reversed) : nullptr;
 }
 
 }  // namespace engine

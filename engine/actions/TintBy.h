@@ -14,7 +14,9 @@ public:
     TintBy* clone() const override;
     TintBy* reverse() const override;
 
-private:
+protected:
+    TintBy() = default;
+
     short m_deltaR = 0, m_deltaG = 0, m_deltaB = 0;
     Color3B m_from;
 };

@@ -10,17 +10,16 @@
 namespace engine {
 
 AudioEngine& AudioEngine::getInstance() {
-    static AudioEngine instance([]() -> std::unique_ptr<AudioBackend> {
-        if (auto device = SdlAudioBackend::open()) {
-            return device;
-        }
-        log("Audio: no sound device, playing silently");
-        return std::make_unique<SilentAudioBackend>();
-    }());
+    static AudioEngine instance(SdlAudioBackend::open());
     return instance;
 }
 
-AudioEngine::AudioEngine(std::unique_ptr<AudioBackend> backend) : m_backend(std::move(backend)) {}
+AudioEngine::AudioEngine(std::unique_ptr<AudioBackend> backend) : m_backend(std::move(backend)) {
+    if (!m_backend) {
+        log("Audio: no sound device, playing silently");
+        m_backend = std::make_unique<SilentAudioBackend>();
+    }
+}
 
 bool AudioEngine::preload(const std::string& path) {
     if (m_loaded.contains(path)) {

@@ -20,6 +20,7 @@ public:
     // On the SDL2_mixer device, or silent when no device can be opened.
     static AudioEngine& getInstance();
 
+    // Without a backend (no device could be opened) it plays silently.
     explicit AudioEngine(std::unique_ptr<AudioBackend> backend);
 
     bool preload(const std::string& path);

@@ -15,7 +15,7 @@ struct Transfer {
     HttpResponse response;
     std::size_t maxBodyBytes = 0;
     bool bodyTooLong = false;
-    const std::atomic<bool>* stopping = nullptr;
+    const WorkerThread* worker = nullptr;
 };
 
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* context) {
@@ -31,7 +31,7 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* co
 }
 
 int checkStop(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Transfer*>(context)->stopping->load() ? 1 : 0;
+    return static_cast<Transfer*>(context)->worker->isStopping() ? 1 : 0;
 }
 
 }  // namespace
@@ -41,55 +41,21 @@ HttpClient& HttpClient::getInstance() {
     return instance;
 }
 
-HttpClient::HttpClient(MainThreadQueue& replies) : m_replies(replies) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    m_worker = std::thread([this] { run(); });
-}
-
-HttpClient::~HttpClient() {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
-        m_jobs.clear();
-    }
-    m_wake.notify_all();
-    m_worker.join();
-}
+HttpClient::HttpClient(MainThreadQueue& replies) : m_replies(replies) { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
 void HttpClient::send(HttpRequest request, Callback callback) {
-    {
-        std::lock_guard lock(m_mutex);
-        m_jobs.push_back(Job{std::move(request), std::move(callback)});
-    }
-    m_wake.notify_one();
-}
-
-void HttpClient::run() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            if (m_stopping) {
-                return;
-            }
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
+    m_worker.post([this, request = std::move(request), callback = std::move(callback)]() mutable {
+        auto response = std::make_shared<HttpResponse>(perform(request));
+        if (!m_worker.isStopping() && callback) {
+            m_replies.post([callback = std::move(callback), response] { callback(*response); });
         }
-        auto response = std::make_shared<HttpResponse>(perform(job.request));
-        if (m_stopping) {
-            return;
-        }
-        if (job.callback) {
-            m_replies.post([callback = std::move(job.callback), response] { callback(*response); });
-        }
-    }
+    });
 }
 
 HttpResponse HttpClient::perform(const HttpRequest& request) {
     Transfer transfer;
     transfer.maxBodyBytes = request.maxBodyBytes;
-    transfer.stopping = &m_stopping;
+    transfer.worker = &m_worker;
     std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) {
         transfer.response.error = "cannot start a transfer";
@@ -132,7 +98,7 @@ HttpResponse HttpClient::perform(const HttpRequest& request) {
     } else {
         transfer.response.error = errorText[0] ? errorText : curl_easy_strerror(result);
     }
-    if (!m_stopping) {
+    if (!m_worker.isStopping()) {
         log("HttpClient: GET " + request.url + " failed: " + transfer.response.error);
     }
     return transfer.response;

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "engine/scheduler/WorkerThread.h"
 
 namespace engine {
 
@@ -24,29 +20,20 @@ public:
     // Replies through the director's main-thread queue.
     static HttpClient& getInstance();
 
+    // Destroying the client abandons the transfer in progress and the queued requests; their
+    // callbacks never run.
     explicit HttpClient(MainThreadQueue& replies);
-    // Abandons the transfer in progress and the queued requests; their callbacks never run.
-    ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
     void send(HttpRequest request, Callback callback);
 
 private:
-    struct Job {
-        HttpRequest request;
-        Callback callback;
-    };
-
-    void run();
     HttpResponse perform(const HttpRequest& request);
 
     MainThreadQueue& m_replies;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<Job> m_jobs;
-    std::atomic<bool> m_stopping{false};
-    std::thread m_worker;
+    // Last, so it stops (and waits for the transfer in progress) before the rest goes.
+    WorkerThread m_worker;
 };
 
 }  // namespace engine

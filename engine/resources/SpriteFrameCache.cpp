@@ -38,12 +38,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (!sheet) {
         return false;
     }
-    Texture2D* texture = m_textures.addImage(sheet->textureFile());
-    if (!texture) {
-        log("SpriteFrameCache: no texture for " + plist);
-        return false;
-    }
-    return addSpriteFramesWithFile(plist, texture);
+    return addFrames(plist, *sheet, m_textures.addImage(sheet->textureFile()));
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
@@ -52,10 +47,15 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
         return false;
     }
     const auto sheet = readSheet(plist);
-    if (!sheet) {
+    return sheet && addFrames(plist, *sheet, texture);
+}
+
+bool SpriteFrameCache::addFrames(const std::string& plist, const SpriteSheet& sheet, Texture2D* texture) {
+    if (!texture) {
+        log("SpriteFrameCache: no texture for " + plist);
         return false;
     }
-    for (const auto& frame : sheet->frames()) {
+    for (const auto& frame : sheet.frames()) {
         if (!fitsInside(frame, *texture)) {
             log("SpriteFrameCache: " + plist + ": frame " + frame.name + " lies outside its texture");
             continue;

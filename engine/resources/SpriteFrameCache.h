@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class SpriteSheet;
 class TextureCache;
 
 // Sprite frames by name, mostly from ".plist" sheets. A name added again replaces the earlier
@@ -41,6 +42,8 @@ private:
         RefPtr<SpriteFrame> frame;
         std::string sheet;
     };
+
+    bool addFrames(const std::string& plist, const SpriteSheet& sheet, Texture2D* texture);
 
     TextureCache& m_textures;
     std::unordered_map<std::string, Entry> m_frames;

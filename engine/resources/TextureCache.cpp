@@ -30,19 +30,6 @@ TextureCache& TextureCache::getInstance() {
 TextureCache::TextureCache(MainThreadQueue& completions)
     : m_completions(completions), m_self(std::make_shared<TextureCache*>(this)) {}
 
-TextureCache::~TextureCache() {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
-        m_jobs.clear();
-    }
-    m_wake.notify_all();
-    if (m_worker.joinable()) {
-        m_worker.join();
-    }
-    m_self.reset();
-}
-
 Texture2D* TextureCache::addImage(const std::string& name) {
     if (Texture2D* cached = getTextureForKey(name)) {
         return cached;
@@ -66,37 +53,16 @@ void TextureCache::addImageAsync(const std::string& name, Callback callback) {
         });
         return;
     }
-    Job job{name, FileUtils::getInstance().fullPathForFilename(name), std::move(callback)};
-    {
-        std::lock_guard lock(m_mutex);
-        m_jobs.push_back(std::move(job));
-        if (!m_worker.joinable()) {
-            m_worker = std::thread([this] { decodeLoop(); });
-        }
-    }
-    m_wake.notify_one();
-}
-
-void TextureCache::decodeLoop() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            if (m_stopping) {
-                return;
-            }
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-        }
-        auto image = std::make_shared<std::optional<Image>>(loadImage(job.name, job.path));
-        m_completions.post([self = std::weak_ptr<TextureCache*>(m_self), name = std::move(job.name), image,
-                            callback = std::move(job.callback)] {
+    // The job touches nothing of the cache but the queue, which outlives it.
+    m_decoder.post([self = std::weak_ptr<TextureCache*>(m_self), completions = &m_completions, name,
+                    path = FileUtils::getInstance().fullPathForFilename(name), callback = std::move(callback)]() mutable {
+        auto image = std::make_shared<std::optional<Image>>(loadImage(name, path));
+        completions->post([self, name = std::move(name), image, callback = std::move(callback)] {
             if (const auto cache = self.lock()) {
                 (*cache)->complete(name, std::move(*image), callback);
             }
         });
-    }
+    });
 }
 
 void TextureCache::complete(const std::string& name, std::optional<Image> image, const Callback& callback) {

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 
 #include "engine/core/RefPtr.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
+#include "engine/scheduler/WorkerThread.h"
 
 namespace engine {
 
@@ -29,9 +26,8 @@ public:
     // Completes asynchronous loads through the director's main-thread queue.
     static TextureCache& getInstance();
 
+    // Loads still in flight when the cache is destroyed never call back.
     explicit TextureCache(MainThreadQueue& completions);
-    // Loads still in flight are dropped without calling back.
-    ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
@@ -53,25 +49,14 @@ public:
     void removeAllTextures();
 
 private:
-    struct Job {
-        std::string name;
-        std::string path;
-        Callback callback;
-    };
-
-    void decodeLoop();
     void complete(const std::string& name, std::optional<Image> image, const Callback& callback);
 
     MainThreadQueue& m_completions;
     std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
     // Completions queued after this cache is gone must not touch it.
     std::shared_ptr<TextureCache*> m_self;
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<Job> m_jobs;
-    bool m_stopping = false;
-    std::thread m_worker;
+    // Last, so it stops (and waits for the decoding in progress) before the rest goes.
+    WorkerThread m_decoder;
 };
 
 }  // namespace engine

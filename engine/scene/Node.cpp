@@ -7,6 +7,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/RefFactory.h"
 #include "engine/core/RefPtr.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
@@ -48,13 +49,8 @@ Node::~Node() {
 }
 
 Node* Node::create() {
-    Node* node = new Node();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    auto* node = new Node();
+    return finishCreate(node, node->init());
 }
 
 bool Node::init() { return true; }
@@ -66,23 +62,33 @@ void Node::addChild(Node* child) { addChild(child, child ? child->m_localZOrder 
 void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->m_tag : INVALID_TAG); }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (child) {
-        child->setName(name);
+    if (!canAdopt(child)) {
+        return;
     }
-    addChild(child, localZOrder, child ? child->m_tag : INVALID_TAG);
+    child->setName(name);
+    addChild(child, localZOrder, child->m_tag);
 }
 
-void Node::addChild(Node* child, int localZOrder, int tag) {
+bool Node::canAdopt(const Node* child) const {
     if (!child) {
         log("Error: addChild of a null node");
-        return;
+        return false;
     }
     if (child->m_parent) {
         log("Error: addChild of a node that already has a parent");
-        return;
+        return false;
     }
-    if (child == this) {
-        log("Error: addChild of a node to itself");
+    for (const Node* node = this; node; node = node->m_parent) {
+        if (node == child) {
+            log("Error: addChild of a node to itself or to one of its descendants");
+            return false;
+        }
+    }
+    return true;
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!canAdopt(child)) {
         return;
     }
     child->retain();

@@ -179,6 +179,8 @@ protected:
     virtual void updateColor() {}
 
 private:
+    // Logs why not when the child cannot be added: null, parented, or this node or above it.
+    bool canAdopt(const Node* child) const;
     void insertChild(Node* child);
     void reorderChild(Node* child);
     std::vector<Node*> retainedChildren() const;

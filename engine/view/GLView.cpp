@@ -180,27 +180,25 @@ void GLView::handleKeyReleased(KeyCode key) {
 
 void GLView::handleMouseMove(const Vec2& framePoint) {
     m_mouseLocation = framePoint;
-    EventMouse event(EventMouse::MouseEventType::Move, MouseButton::None, convertToDesign(framePoint),
-                     Vec2(framePoint.x, m_frameSize.height - framePoint.y));
-    Director::getInstance()->getEventDispatcher()->dispatchEvent(event);
+    dispatchMouse(EventMouse::MouseEventType::Move, MouseButton::None, 0.0f, 0.0f);
 }
 
 void GLView::handleMouseDown(MouseButton button, const Vec2& framePoint) {
     m_mouseLocation = framePoint;
-    EventMouse event(EventMouse::MouseEventType::Down, button, convertToDesign(framePoint),
-                     Vec2(framePoint.x, m_frameSize.height - framePoint.y));
-    Director::getInstance()->getEventDispatcher()->dispatchEvent(event);
+    dispatchMouse(EventMouse::MouseEventType::Down, button, 0.0f, 0.0f);
 }
 
 void GLView::handleMouseUp(MouseButton button, const Vec2& framePoint) {
     m_mouseLocation = framePoint;
-    EventMouse event(EventMouse::MouseEventType::Up, button, convertToDesign(framePoint),
-                     Vec2(framePoint.x, m_frameSize.height - framePoint.y));
-    Director::getInstance()->getEventDispatcher()->dispatchEvent(event);
+    dispatchMouse(EventMouse::MouseEventType::Up, button, 0.0f, 0.0f);
 }
 
 void GLView::handleMouseScroll(float scrollX, float scrollY) {
-    EventMouse event(EventMouse::MouseEventType::Scroll, MouseButton::None, convertToDesign(m_mouseLocation),
+    dispatchMouse(EventMouse::MouseEventType::Scroll, MouseButton::None, scrollX, scrollY);
+}
+
+void GLView::dispatchMouse(EventMouse::MouseEventType type, MouseButton button, float scrollX, float scrollY) {
+    EventMouse event(type, button, convertToDesign(m_mouseLocation),
                      Vec2(m_mouseLocation.x, m_frameSize.height - m_mouseLocation.y));
     event.setScroll(scrollX, scrollY);
     Director::getInstance()->getEventDispatcher()->dispatchEvent(event);

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
+#include "engine/input/EventMouse.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/MouseButton.h"
 #include "engine/input/TouchPoint.h"
@@ -80,6 +81,8 @@ protected:
 private:
     enum class TouchPhase { Began, Moved, Ended, Cancelled };
     void dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points);
+    // At the last mouse location.
+    void dispatchMouse(EventMouse::MouseEventType type, MouseButton button, float scrollX, float scrollY);
     void updateScale();
 
     std::string m_name;

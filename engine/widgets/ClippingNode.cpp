@@ -53,6 +53,13 @@ void ClippingNode::onExit() {
     Node::onExit();
 }
 
+void ClippingNode::cleanup() {
+    Node::cleanup();
+    if (m_stencil) {
+        m_stencil->cleanup();
+    }
+}
+
 void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentTransform) {
     if (!isVisible()) {
         return;

@@ -9,7 +9,7 @@ namespace engine {
 // not). With an alpha threshold below 1, only the stencil's pixels with more alpha than the
 // threshold count; at 1 its whole shapes count. Without a stencil the children draw
 // unclipped. The stencil is not a child: it follows this node's transform and enters and
-// leaves the scene with it.
+// leaves the scene with it, and is cleaned up with it.
 class ClippingNode : public Node {
 public:
     // Autoreleased.
@@ -24,6 +24,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void cleanup() override;
     void visit(Renderer& renderer, const AffineTransform& parentTransform) override;
 
 protected:

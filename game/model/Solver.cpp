@@ -105,6 +105,24 @@ std::vector<SolveStep> Solver::Algo_NO_BLOCK_BECAUSE_SPOTS_ARE_TAKEN_BY_MULTIPLE
     return _Algo_NO_X_BECAUSE_SPOTS_ARE_TAKEN_BY_MULTIPLE_OTHER_RC(algo, CT_BLOCK);
 }
 
+// Planets in row order, each one's sides in the order of AllDirections: the first side for
+// which visit finds steps gives the result.
+template <typename Visit>
+std::vector<SolveStep> Solver::_FirstAtPlanetSides(const Visit& visit) const {
+    for (const Cell* planet : m_level->GetCells()) {
+        if (!planet->IsPlanet()) {
+            continue;
+        }
+        for (Direction d : AllDirections()) {
+            std::vector<SolveStep> steps = visit(*planet, d);
+            if (!steps.empty()) {
+                return steps;
+            }
+        }
+    }
+    return {};
+}
+
 bool Solver::_HasSide(const Cell& planet, Direction d, char side) {
     if (side == 'd') {
         return planet.IsDark(d);
@@ -166,63 +184,53 @@ std::vector<SolveStep> Solver::_Algo_NO_X_IF_ALREADY_X_IN_RC(SolveAlgo algo, CTy
 // The first open cell in front of a planet side: a light there would shine on a dark side,
 // a block there would cut a lit side off from every light.
 std::vector<SolveStep> Solver::_Algo_NO_X_IF_IT_X_A_SIDE(SolveAlgo algo, char side, CType piece, CType mark) {
-    for (const Cell* planet : m_level->GetCells()) {
-        if (!planet->IsPlanet()) {
-            continue;
+    return _FirstAtPlanetSides([&](const Cell& planet, Direction d) -> std::vector<SolveStep> {
+        if (!_HasSide(planet, d, side)) {
+            return {};
         }
-        for (Direction d : AllDirections()) {
-            if (!_HasSide(*planet, d, side)) {
-                continue;
-            }
-            const Cell* cell = m_level->GetNeighbor(*planet, d);
-            while (cell != nullptr && cell->current == CT_EMPTY) {
-                cell = m_level->GetNeighbor(*cell, d);
-            }
-            if (cell != nullptr && cell->CanSet(piece)) {
-                return {SolveStep(cell->GetCoords(), mark, algo, *planet)};
-            }
+        const Cell* cell = m_level->GetNeighbor(planet, d);
+        while (cell != nullptr && cell->current == CT_EMPTY) {
+            cell = m_level->GetNeighbor(*cell, d);
         }
-    }
-    return {};
+        if (cell != nullptr && cell->CanSet(piece)) {
+            return {SolveStep(cell->GetCoords(), mark, algo, planet)};
+        }
+        return {};
+    });
 }
 
 std::vector<SolveStep> Solver::_Algo_PLACE_X_BETWEEN_Y_AND_Z_SIDE(SolveAlgo algo, CType piece, CType other, char side,
                                                                   bool withOther) {
-    for (const Cell* planet : m_level->GetCells()) {
-        if (!planet->IsPlanet()) {
-            continue;
+    return _FirstAtPlanetSides([&](const Cell& planet, Direction d) -> std::vector<SolveStep> {
+        if (!_HasSide(planet, d, side)) {
+            return {};
         }
-        for (Direction d : AllDirections()) {
-            if (!_HasSide(*planet, d, side)) {
-                continue;
+        const Cell* candidate = nullptr;
+        int candidates = 0;
+        const Cell* stop = nullptr;
+        for (const Cell* cell = m_level->GetNeighbor(planet, d); cell != nullptr; cell = m_level->GetNeighbor(*cell, d)) {
+            if (cell->IsPlanet()) {
+                break;
             }
-            const Cell* candidate = nullptr;
-            int candidates = 0;
-            const Cell* stop = nullptr;
-            for (const Cell* cell = m_level->GetNeighbor(*planet, d); cell != nullptr; cell = m_level->GetNeighbor(*cell, d)) {
-                if (cell->IsPlanet()) {
-                    break;
-                }
-                if (cell->current == piece) {
-                    candidates = 0;
-                    break;
-                }
-                if (cell->current == other) {
-                    stop = cell;
-                    break;
-                }
-                if (cell->CanSet(piece)) {
-                    candidate = cell;
-                    ++candidates;
-                }
+            if (cell->current == piece) {
+                candidates = 0;
+                break;
             }
-            if (candidates == 1 && (other == CT_NONE || stop != nullptr)) {
-                HelperItem second = withOther && stop != nullptr ? HelperItem(*stop) : HelperItem();
-                return {SolveStep(candidate->GetCoords(), piece, algo, *planet, second)};
+            if (cell->current == other) {
+                stop = cell;
+                break;
+            }
+            if (cell->CanSet(piece)) {
+                candidate = cell;
+                ++candidates;
             }
         }
-    }
-    return {};
+        if (candidates == 1 && (other == CT_NONE || stop != nullptr)) {
+            HelperItem second = withOther && stop != nullptr ? HelperItem(*stop) : HelperItem();
+            return {SolveStep(candidate->GetCoords(), piece, algo, planet, second)};
+        }
+        return {};
+    });
 }
 
 int Solver::_FindIncoherentInTrial(bool isRow) const {
@@ -280,81 +288,65 @@ std::vector<SolveStep> Solver::_Algo_NO_X_IF_ALL_POSSIBLE_Y_POSITIONS_WILL_Y_A_X
 // A lit side whose line has no light yet must get that line's light from its own side, before
 // the first obstacle.
 std::vector<SolveStep> Solver::Algo_NO_LIGHT_IF_IT_CANT_LIGHT_A_LIT_SIDE(SolveAlgo algo) {
-    std::vector<SolveStep> steps;
-    for (const Cell* planet : m_level->GetCells()) {
-        if (!planet->IsPlanet()) {
-            continue;
+    return _FirstAtPlanetSides([&](const Cell& planet, Direction d) -> std::vector<SolveStep> {
+        std::vector<SolveStep> steps;
+        if (!planet.IsLit(d) || m_level->GetRC(planet, d).Count(CT_LIGHT) > 0) {
+            return steps;
         }
-        for (Direction d : AllDirections()) {
-            if (!planet->IsLit(d) || m_level->GetRC(*planet, d).Count(CT_LIGHT) > 0) {
-                continue;
-            }
-            bool blocked = false;
-            for (const Cell* cell = m_level->GetNeighbor(*planet, d); cell != nullptr; cell = m_level->GetNeighbor(*cell, d)) {
-                blocked = blocked || cell->IsPlanet() || cell->current == CT_BLOCK;
-                if (blocked && cell->CanSet(CT_LIGHT)) {
-                    steps.emplace_back(cell->GetCoords(), CT_NOT_LIGHT, algo, *planet);
-                }
-            }
-            const Direction back = GetOpposite(d);
-            for (const Cell* cell = m_level->GetNeighbor(*planet, back); cell != nullptr;
-                 cell = m_level->GetNeighbor(*cell, back)) {
-                if (cell->CanSet(CT_LIGHT)) {
-                    steps.emplace_back(cell->GetCoords(), CT_NOT_LIGHT, algo, *planet);
-                }
-            }
-            if (!steps.empty()) {
-                return steps;
+        bool blocked = false;
+        for (const Cell* cell = m_level->GetNeighbor(planet, d); cell != nullptr; cell = m_level->GetNeighbor(*cell, d)) {
+            blocked = blocked || cell->IsPlanet() || cell->current == CT_BLOCK;
+            if (blocked && cell->CanSet(CT_LIGHT)) {
+                steps.emplace_back(cell->GetCoords(), CT_NOT_LIGHT, algo, planet);
             }
         }
-    }
-    return {};
+        const Direction back = GetOpposite(d);
+        for (const Cell* cell = m_level->GetNeighbor(planet, back); cell != nullptr;
+             cell = m_level->GetNeighbor(*cell, back)) {
+            if (cell->CanSet(CT_LIGHT)) {
+                steps.emplace_back(cell->GetCoords(), CT_NOT_LIGHT, algo, planet);
+            }
+        }
+        return steps;
+    });
 }
 
 // A dark side that a light can reach must be shielded by the line's block, between the planet
 // and that light.
 std::vector<SolveStep> Solver::Algo_NO_BLOCK_IF_IT_CANT_PROTECT_A_DARK_SIDE(SolveAlgo algo) {
     std::vector<const Cell*> candidates;
-    for (const Cell* planet : m_level->GetCells()) {
-        if (!planet->IsPlanet()) {
-            continue;
+    return _FirstAtPlanetSides([&](const Cell& planet, Direction d) -> std::vector<SolveStep> {
+        if (!planet.IsDark(d)) {
+            return {};
         }
-        for (Direction d : AllDirections()) {
-            if (!planet->IsDark(d)) {
-                continue;
+        candidates.clear();
+        const Cell* light = nullptr;
+        for (const Cell* cell = m_level->GetNeighbor(planet, d); cell != nullptr; cell = m_level->GetNeighbor(*cell, d)) {
+            if (cell->IsPlanet() || cell->current == CT_BLOCK) {
+                break;
             }
-            candidates.clear();
-            const Cell* light = nullptr;
-            for (const Cell* cell = m_level->GetNeighbor(*planet, d); cell != nullptr; cell = m_level->GetNeighbor(*cell, d)) {
-                if (cell->IsPlanet() || cell->current == CT_BLOCK) {
-                    break;
-                }
-                if (cell->current == CT_LIGHT) {
-                    light = cell;
-                } else if (light != nullptr && cell->CanSet(CT_BLOCK)) {
-                    candidates.push_back(cell);
-                }
-            }
-            if (light == nullptr) {
-                continue;
-            }
-            const Direction back = GetOpposite(d);
-            for (const Cell* cell = m_level->GetNeighbor(*planet, back); cell != nullptr;
-                 cell = m_level->GetNeighbor(*cell, back)) {
-                if (cell->CanSet(CT_BLOCK)) {
-                    candidates.push_back(cell);
-                }
-            }
-            if (!candidates.empty()) {
-                std::vector<SolveStep> steps;
-                for (const Cell* cell : candidates) {
-                    steps.emplace_back(cell->GetCoords(), CT_NOT_BLOCK, algo, *planet, *light);
-                }
-                return steps;
+            if (cell->current == CT_LIGHT) {
+                light = cell;
+            } else if (light != nullptr && cell->CanSet(CT_BLOCK)) {
+                candidates.push_back(cell);
             }
         }
-    }
-    return {};
+        if (light == nullptr) {
+            return {};
+        }
+        const Direction back = GetOpposite(d);
+        for (const Cell* cell = m_level->GetNeighbor(planet, back); cell != nullptr;
+             cell = m_level->GetNeighbor(*cell, back)) {
+            if (cell->CanSet(CT_BLOCK)) {
+                candidates.push_back(cell);
+            }
+        }
+        std::vector<SolveStep> steps;
+        for (const Cell* cell : candidates) {
+            steps.emplace_back(cell->GetCoords(), CT_NOT_BLOCK, algo, planet, *light);
+        }
+        return steps;
+    });
 }
 
 // Between two facing dark sides no light may stand (it would shine on both, and one block

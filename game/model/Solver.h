@@ -80,6 +80,8 @@ private:
     std::vector<SolveStep> _Algo_NO_X_BETWEEN_TWO_Y_SIDES(SolveAlgo algo, CType piece, SideTest sideTest);
     std::vector<SolveStep> _Algo_NO_X_BECAUSE_SPOTS_ARE_TAKEN_BY_MULTIPLE_OTHER_RC(SolveAlgo algo, CType piece);
 
+    template <typename Visit>
+    std::vector<SolveStep> _FirstAtPlanetSides(const Visit& visit) const;
     static bool _HasSide(const Cell& planet, Direction d, char side);
     int _FindIncoherentInTrial(bool isRow) const;
 

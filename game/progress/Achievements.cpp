@@ -119,18 +119,16 @@ void Achievements::CheckAll(int width, LevelDiff diff, LevelStats* stats) {
 void Achievements::_CheckAch(kzAchievement& achievement, int width, LevelDiff diff, LevelStats* stats) {
     kzAchievements* manager = kzAchievements::Get();
     SaveData* save = SaveData::Main;
-    Packs* packs = Packs::Get;
+    Packs* packs = Packs::Get();
     if (!manager || achievement.unlocked || !save || !packs) {
         return;
     }
     const std::string& id = achievement.id;
     bool unlock = false;
     if (id == "ach_levels") {
-        manager->SetSteps(achievement, save->GetNbCompletedLevels(true, -1) + save->GetNbCompletedLevels(false, -1));
+        manager->SetSteps(achievement, save->GetNbCompletedLevelsTotal());
     } else if (id == "ach_levels_size") {
-        const int size = _GetSizeFromParam(achievement);
-        manager->SetSteps(achievement,
-                          save->GetNbCompletedLevels(true, size) + save->GetNbCompletedLevels(false, size));
+        manager->SetSteps(achievement, save->GetNbCompletedLevelsTotal(_GetSizeFromParam(achievement)));
     } else if (id == "ach_leveldaily") {
         unlock = save->GetNbCompletedLevels(true, _GetSizeFromParam(achievement)) >= 1;
     } else if (id == "ach_dailypack") {

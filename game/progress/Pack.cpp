@@ -38,6 +38,7 @@
 #include "game/progress/PackSave.h"
 #include "game/progress/Packs.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/loc/kzLoc.h"
 
 namespace {
 
@@ -52,6 +53,16 @@ bool ParseObject(const std::string& line, Json::Value& root) {
 std::string StringMember(const Json::Value& object, const char* name) {
     const Json::Value& value = object[name];
     return value.isString() ? value.asString() : std::string();
+}
+
+// Text ids of ASCII letters only: 'a' to 'z' become 'A' to 'Z'.
+std::string UpperCase(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return text;
 }
 
 std::vector<std::string> s_noRows;
@@ -158,13 +169,58 @@ int Pack::GetDailyDay() const {
     return m_dailyDay;
 }
 
+bool Pack::IsLatinLanguage() {
+    switch (kzLoc::GetLanguage()) {
+        case LANG_ENGLISH:
+        case LANG_FRENCH:
+        case LANG_ITALIAN:
+        case LANG_GERMAN:
+        case LANG_SPANISH:
+        case LANG_DUTCH:
+        case LANG_PORTUGUESE:
+        case LANG_NORWEGIAN:
+        case LANG_POLISH:
+        case LANG_TURKISH:
+        case LANG_DANISH:
+            return true;
+        default:
+            return false;
+    }
+}
+
+int Pack::_GetFontId() const {
+    return IsLatinLanguage() ? 1 : 0;
+}
+
+void Pack::SetDailyName(int dayOfMonth, int month, int dayNumber) {
+    const bool latin = IsLatinLanguage();
+    m_displayNames.push_back(kzLoc::FormatDateDayMonth(
+        dayOfMonth, month, [latin](bool, const std::string& id) { return latin ? UpperCase(id) : id; }));
+    m_dailySeed = dayNumber;
+}
+
+std::string Pack::GetNameAndFont(int* latinFont) {
+    const bool latin = IsLatinLanguage();
+    if (latinFont) {
+        *latinFont = latin ? 1 : 0;
+    }
+    if (m_displayNames.empty()) {
+        const std::string key = latin ? UpperCase(m_nameKey) : m_nameKey;
+        if (IsDaily()) {
+            kzLogError("should not happen with not classic packs");
+        }
+        m_displayNames.push_back(kzLoc::GetText(key.c_str()));
+    }
+    return m_displayNames[0];
+}
+
 std::string Pack::GetAnalyticsName() const {
     if (!IsDaily()) {
         return "classic_" + m_id;
     }
-    if (Packs::Get) {
+    if (Packs::Get()) {
         for (int k = 0; k < Packs::DAYS_SHOWN; ++k) {
-            const std::vector<Pack*> day = Packs::Get->GetDailyPacks(k);
+            const std::vector<Pack*> day = Packs::Get()->GetDailyPacks(k);
             for (size_t j = 0; j < day.size(); ++j) {
                 if (day[j] == this) {
                     return "daily_" + std::to_string(k) + "_" + std::to_string(j);

@@ -45,6 +45,12 @@ public:
     bool IsDaily() const { return HasTag("daily"); }
     int GetDailyDay() const;
     void SetDailyDay(int day) { m_dailyDay = day; }
+    // The date (month 0 to 11) in the language's day-month order becomes the display name;
+    // dayNumber seeds the pack art.
+    void SetDailyName(int dayOfMonth, int month, int dayNumber);
+    // The name in the player's language; *latinFont (when given) is 1 for the Latin-script
+    // languages, which show the upper-cased text id, else 0.
+    std::string GetNameAndFont(int* latinFont);
     std::string GetAnalyticsName() const;
     // Over levels 1 to n - 1: level 0 opens the pack and does not describe it.
     void GetMinMaxInfos(std::string& minSize, std::string& maxSize, LevelDiff& minDiff, LevelDiff& maxDiff);
@@ -54,7 +60,11 @@ public:
 
     // Difficulty band of a "diff" value; values above the hard band count as hard.
     static LevelDiff DiffFromValue(int value);
+    static bool IsLatinLanguage();
+
 private:
+    int _GetFontId() const;
+
     std::string m_id;
     std::string m_nameKey;
     std::vector<std::string> m_displayNames;

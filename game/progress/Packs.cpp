@@ -8,20 +8,12 @@
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
 
-Packs* Packs::Get = nullptr;
-
-Packs::Packs() : kzContent("packs", true, 0) {
-    if (Get) {
-        kzLogError("already existing singleton");
-    }
-    Get = this;
-}
+Packs::Packs() : kzContent("packs", true, 0) {}
 
 Packs::~Packs() {
-    if (!Get) {
+    if (!Get()) {
         kzLogError("not Get pointer");
     }
-    Get = nullptr;
 }
 
 void Packs::PreLoad(const std::string& name) {
@@ -156,7 +148,7 @@ std::vector<Pack*> Packs::GetDailyPacks(int k) {
         kzLogError("invalid param to GetDailyPacks");
         return {};
     }
-    if (m_dayLists[0].empty()) {
+    if (!m_dayListsFilled) {
         _FillDays();
     }
     return m_dayLists[static_cast<size_t>(k)];
@@ -171,6 +163,8 @@ int Packs::GetDayNumber(int daysAgo) const {
 }
 
 void Packs::_FillDays() {
+    // Before the daily file is read there is nothing to list yet.
+    m_dayListsFilled = m_packsPerDay > 0;
     const std::time_t now = _Now();
     for (int d = 0; d < DAYS_SHOWN; ++d) {
         const DailyCalendar::Date date = DailyCalendar::LocalDateDaysAgo(now, d);
@@ -182,6 +176,7 @@ void Packs::_FillDays() {
                 kzLogError("no daily source for %s", id.c_str());
                 continue;
             }
+            pack->SetDailyName(date.dayOfMonth, date.month, n);
             pack->SetDailyDay(n);
             m_dayLists[static_cast<size_t>(d)].push_back(pack);
         }
@@ -192,6 +187,7 @@ void Packs::ResetDaily() {
     for (std::vector<Pack*>& day : m_dayLists) {
         day.clear();
     }
+    m_dayListsFilled = false;
 }
 
 int Packs::ComputeNbClassicLevels() const {

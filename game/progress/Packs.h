@@ -10,17 +10,16 @@
 
 #include "game/progress/Pack.h"
 #include "kzlib/content/kzContent.h"
+#include "kzlib/core/kzSingleton.h"
 
 // The pack registry: reads the queued pack files when it loads, keeps the classic packs, the
 // daily sources and the dated daily packs made from them, and builds the daily packs of
 // today and of the thirteen days before.
-class Packs : public kzContent {
+class Packs : public kzContent, public kzSingleton<Packs> {
 public:
     static constexpr int DAYS_SHOWN = 14;
     static constexpr const char* source_pack_format = "d-%06d-%02d";
     static constexpr const char* saveable_pack_format = "D-%06d-%02d";
-
-    static Packs* Get;
 
     Packs();
     ~Packs() override;
@@ -68,6 +67,8 @@ private:
     std::vector<Pack*> m_dailySources;
     std::vector<Pack*> m_datedDailyPacks;
     std::array<std::vector<Pack*>, DAYS_SHOWN> m_dayLists;
+    // Kept apart from the lists: a day whose sources are all missing leaves its list empty.
+    bool m_dayListsFilled = false;
     int m_days = 0;
     int m_packsPerDay = 0;
     int m_failedFiles = 0;

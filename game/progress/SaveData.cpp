@@ -9,6 +9,7 @@
 #include "game/progress/Packs.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/loc/kzLoc.h"
 #include "kzlib/save/kzSave.h"
 #include "kzlib/save/kzSaveRWMultiWrapper.h"
 #include "kzlib/save/kzSaveRWWrapperFilename.h"
@@ -21,9 +22,41 @@ SaveData* SaveData::Main = nullptr;
 
 namespace {
 
+// Counts come from a save that may have been edited: what is added to them stops at the int
+// range instead of overflowing.
+int AddToCount(int count, long long n) {
+    return static_cast<int>(std::clamp<long long>(count + n, INT_MIN, INT_MAX));
+}
+
 // Daily pack saves kept: the fourteen days the menus show, plus a margin.
 int DailyPackSaveLimit(const Packs& packs) {
     return packs.GetPacksPerDay() * Packs::DAYS_SHOWN + 2;
+}
+
+// A damaged or edited save may name any number of days, and a dated daily pack is made for
+// each one looked up: keep the saves of the newest dated packs only, as many packs as the
+// trimming of GetPackSave ever leaves, before any pack is made for them. Saves of other packs
+// stay.
+template <typename Save>
+void KeepNewestDailyPacks(std::list<Save>& saves, size_t keep) {
+    std::vector<std::pair<int, std::string>> found;
+    std::set<std::string> ids;
+    for (const Save& save : saves) {
+        int day = 0;
+        int index = 0;
+        if (Packs::_ExtractIdAndPackPerDayFromDailyId(save.packId, day, index, false) && ids.insert(save.packId).second) {
+            found.emplace_back(day, save.packId);
+        }
+    }
+    if (found.size() <= keep) {
+        return;
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::set<std::string> dropped;
+    for (size_t i = keep; i < found.size(); ++i) {
+        dropped.insert(found[i].second);
+    }
+    saves.remove_if([&](const Save& save) { return dropped.count(save.packId) > 0; });
 }
 
 }  // namespace
@@ -79,7 +112,7 @@ void SaveData::_Reset() {
     nbRuns = 0;
     playTime = 0;
     gamePlayTime = 0;
-    language = 0;
+    language = kzLoc::GetLanguage();
     latestLevelPackId.clear();
     latestLevelLevelId = -1;
     gamePlayData.Reset();
@@ -140,7 +173,7 @@ PackSave* SaveData::GetPackSave(Pack* pack) {
 }
 
 void SaveData::_TrimDailyPackSaves() {
-    Packs* packs = Packs::Get;
+    Packs* packs = Packs::Get();
     if (!packs) {
         return;
     }
@@ -230,14 +263,15 @@ void SaveData::AddCompletedLevel(Pack* pack, int level, LevelStats& stats) {
         if (size < 1) {
             kzLogError("invalid size for completedlevel");
         }
-        ++(pack->IsDaily() ? completedDaily : completedClassic)[size];
+        int& count = (pack->IsDaily() ? completedDaily : completedClassic)[size];
+        count = AddToCount(count, 1);
         save->completed[static_cast<size_t>(level)] = true;
     }
     if (stats.usedIndicators) {
-        ++gamePlayData.nbLevelsUsingIndicators;
+        gamePlayData.nbLevelsUsingIndicators = AddToCount(gamePlayData.nbLevelsUsingIndicators, 1);
     }
-    gamePlayData.nbHintsUsed += stats.hints;
-    gamePlayData.nbShowErrorsUsed += stats.showErrors;
+    gamePlayData.nbHintsUsed = AddToCount(gamePlayData.nbHintsUsed, stats.hints);
+    gamePlayData.nbShowErrorsUsed = AddToCount(gamePlayData.nbShowErrorsUsed, stats.showErrors);
     SetLatestLevelPlayed(pack, level);
 }
 
@@ -257,13 +291,13 @@ int SaveData::GetNbCompletedLevels(bool daily, int size) const {
     }
     int total = 0;
     for (const auto& entry : counts) {
-        total += entry.second;
+        total = AddToCount(total, entry.second);
     }
     return total;
 }
 
-int SaveData::GetNbCompletedLevelsTotal() const {
-    return GetNbCompletedLevels(false, -1) + GetNbCompletedLevels(true, -1);
+int SaveData::GetNbCompletedLevelsTotal(int size) const {
+    return AddToCount(GetNbCompletedLevels(false, size), GetNbCompletedLevels(true, size));
 }
 
 bool SaveData::CompletedAtLeastOneLevel() const {
@@ -276,7 +310,7 @@ bool SaveData::CompletedAtLeastOneLevel() const {
 }
 
 int SaveData::GetNbClassicPacksCompleted() const {
-    Packs* packs = Packs::Get;
+    Packs* packs = Packs::Get();
     if (!packs) {
         return 0;
     }
@@ -332,31 +366,12 @@ void SaveData::_CheckCoherency() {
 }
 
 void SaveData::_CheckPacksCoherency() {
-    Packs* packs = Packs::Get;
+    Packs* packs = Packs::Get();
     if (!packs) {
         return;
     }
-    // A damaged or hostile save may name any number of days: keep the newest of them, as
-    // many as the trimming of GetPackSave ever leaves, before any pack is made for them.
     if (packs->GetPacksPerDay() > 0) {
-        std::vector<std::pair<int, const PackSave*>> daily;
-        for (const PackSave& save : packSaves) {
-            int day = 0;
-            int index = 0;
-            if (Packs::_ExtractIdAndPackPerDayFromDailyId(save.packId, day, index, false)) {
-                daily.emplace_back(day, &save);
-            }
-        }
-        const size_t keep = static_cast<size_t>(DailyPackSaveLimit(*packs)) + 1;
-        if (daily.size() > keep) {
-            std::stable_sort(daily.begin(), daily.end(),
-                             [](const auto& a, const auto& b) { return a.first > b.first; });
-            std::set<const PackSave*> dropped;
-            for (size_t i = keep; i < daily.size(); ++i) {
-                dropped.insert(daily[i].second);
-            }
-            packSaves.remove_if([&](const PackSave& save) { return dropped.count(&save) > 0; });
-        }
+        KeepNewestDailyPacks(packSaves, static_cast<size_t>(DailyPackSaveLimit(*packs)) + 1);
     }
     std::set<std::string> seen;
     for (auto it = packSaves.begin(); it != packSaves.end();) {
@@ -384,7 +399,10 @@ void SaveData::_CheckPacksCoherency() {
 }
 
 void SaveData::_CheckLevelsCoherency() {
-    Packs* packs = Packs::Get;
+    Packs* packs = Packs::Get();
+    if (packs && packs->GetPacksPerDay() > 0) {
+        KeepNewestDailyPacks(levelSaves, static_cast<size_t>(DailyPackSaveLimit(*packs)) + 1);
+    }
     // Daily boards of days the menus no longer offer can never be played again.
     const int oldestDay = packs && packs->GetDays() > 0 ? packs->GetDayNumber(Packs::DAYS_SHOWN - 1) : INT_MIN;
     std::set<std::pair<std::string, int>> seen;
@@ -416,7 +434,7 @@ void SaveData::_CheckLevelsCoherency() {
 void SaveData::_CheckValuesCoherency() {
     soundVol = std::clamp(soundVol, 0, MAX_VOLUME);
     musicVol = std::clamp(musicVol, 0, MAX_VOLUME);
-    Packs* packs = Packs::Get;
+    Packs* packs = Packs::Get();
     if (latestLevelPackId.empty()) {
         latestLevelLevelId = -1;
         return;

@@ -62,8 +62,8 @@ public:
     void SetLatestLevelPlayed(Pack* pack, int level);
     // size < 0: all sizes.
     int GetNbCompletedLevels(bool daily, int size) const;
-    // Distinct levels completed at least once, classic and daily.
-    int GetNbCompletedLevelsTotal() const;
+    // Distinct levels completed at least once, classic and daily together; size < 0: all sizes.
+    int GetNbCompletedLevelsTotal(int size = -1) const;
     bool CompletedAtLeastOneLevel() const;
     int GetNbClassicPacksCompleted() const;
     int GetFirstPackOrderNotCompleted() const { return 0; }

@@ -1,10 +1,12 @@
 #include "game/progress/SaveGameContent.h"
 
+#include <climits>
 #include <string>
 
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/loc/kzLoc.h"
 #include "kzlib/save/kzSaveRWWrapperFilename.h"
 #include "kzlib/save/kzSaveRWWrapperVector.h"
 #include "kzlib/services/kzAds.h"
@@ -35,6 +37,7 @@ void SaveGameContent::Load() {
     const std::string name = SaveData::SaveFileName();
     kzSaveRWWrapperFilename file(name.c_str(), KZ_FILE_SCRAMBLED);
     save->LoadGame(file);
+    kzLoc::SetLanguage(static_cast<kzLanguage>(save->language));
     if (kzCloudSave::Get()) {
         kzCloudSave::Get()->LoadFromCloud([](std::vector<std::vector<uint8_t>>& snapshots, bool success) {
             if (success) {
@@ -46,7 +49,8 @@ void SaveGameContent::Load() {
         kzGraphics::Get()->config.Apply();
     }
     const int previousRuns = save->nbRuns;
-    save->nbRuns = previousRuns + 1;
+    // An edited save may already hold the largest count.
+    save->nbRuns = previousRuns < INT_MAX ? previousRuns + 1 : previousRuns;
     if (save->playTime > NOTIFICATION_ASK_PLAY_TIME && previousRuns >= NOTIFICATION_ASK_PREVIOUS_RUNS &&
         kzNotifications::Get()) {
         kzNotifications::Get()->AskPermissions([](std::string) {});

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scheduler/Director.h"
 #include "engine/view/GLView.h"
@@ -68,10 +69,6 @@ bool readInt(const char*& text, int& value) {
 }  // namespace
 
 kzGame::kzGame(const char* commandLine) {
-    if (s_instance != nullptr) {
-        kzLogError("already existing singleton");
-    }
-    s_instance = this;
 #ifndef __ANDROID__
     kzJavaBridge::ConnectHost();
 #endif
@@ -88,9 +85,6 @@ kzGame::~kzGame() {
     m_scene.reset();
     while (!m_frameworkManagers.empty()) {
         m_frameworkManagers.pop_back();
-    }
-    if (s_instance == this) {
-        s_instance = nullptr;
     }
 }
 
@@ -165,6 +159,7 @@ void kzGame::_ChooseAssetFolders() {
 
 void kzGame::Init() {
     m_mainThread = std::this_thread::get_id();
+    kzLoc::SetLanguage(static_cast<kzLanguage>(engine::deviceLanguage()));
     m_scene = engine::Scene::create();
     _CreateFrameworkManagers();
     for (size_t i = 0; i < m_managers.size(); ++i) {
@@ -174,6 +169,8 @@ void kzGame::Init() {
         kzLogError("could not load version");
     }
 }
+
+std::string kzGame::GetGameNameLocalized() { return kzLoc::GetText(GetGameNameLocId()); }
 
 template <class T>
 void kzGame::_AddFrameworkManager() {
@@ -430,5 +427,5 @@ void kzGame::RunOnMainThread(std::function<void()> fn) {
 }
 
 bool kzGame::IsOnMainThread() {
-    return s_instance != nullptr && s_instance->m_mainThread == std::this_thread::get_id();
+    return Get() != nullptr && Get()->m_mainThread == std::this_thread::get_id();
 }

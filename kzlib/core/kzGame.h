@@ -15,6 +15,8 @@
 #include "kzlib/content/kzContents.h"
 #include "kzlib/core/kzLockedValue.h"
 #include "kzlib/core/kzManager.h"
+#include "kzlib/core/kzSingleton.h"
+#include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzUIType.h"
 
 class kzGameMode;
@@ -22,7 +24,7 @@ class kzLoadingAnimation;
 
 // The framework's application: the one object the engine drives. It owns the scene, the
 // global managers and the content loader, runs the frame and switches game modes.
-class kzGame : public engine::Application {
+class kzGame : public engine::Application, public kzSingleton<kzGame> {
 public:
     // Game modes are children of the scene under this tag.
     static constexpr int GAME_MODE_TAG = 103;
@@ -30,8 +32,6 @@ public:
 
     explicit kzGame(const char* commandLine);
     ~kzGame() override;
-
-    static kzGame* Get() { return s_instance; }
 
     // The window size of the command line's "-r".
     static engine::Size DefaultResolutionSize;
@@ -68,6 +68,8 @@ public:
     // The value of "-name=value" in the command line, up to the next blank.
     std::string GetCommandLineParameterValue(const std::string& name) const;
     bool CanQuit() const { return true; }
+    // The game's name in the current language.
+    std::string GetGameNameLocalized();
     const char* GetPlatformShortName() const { return "and"; }
 
     static void CallToPlatform(const std::string& name, const std::string& text);
@@ -89,6 +91,7 @@ public:
     int GetGameModeId() const { return m_currentGameModeId; }
     kzContents& GetContents() { return m_contents; }
     kzContentLoader& GetLoader() { return m_loader; }
+    kzLoc& GetLoc() { return m_loc; }
     void SetLoadingAnimation(kzLoadingAnimation* animation) { m_loadingAnimation = animation; }
     const std::string& GetVersion() const { return m_version; }
     bool IsHighDefinition() const { return m_highDefinition; }
@@ -109,8 +112,6 @@ private:
     void _UpdateNotificationOrigin(float dt);
     void _UpdateFrameRate(float dt);
 
-    static inline kzGame* s_instance = nullptr;
-
     int m_frameCounter = 0;
     engine::RefPtr<engine::Scene> m_scene;
     std::vector<kzManager*> m_managers;
@@ -121,6 +122,7 @@ private:
     kzGameMode* m_gameMode = nullptr;
     kzContents m_contents;
     kzContentLoader m_loader;
+    kzLoc m_loc;
     std::list<kzContent*> m_currentContents;
     std::list<kzContent*> m_nextContents;
     kzLoadingAnimation* m_loadingAnimation = nullptr;

@@ -6,8 +6,6 @@
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
 
-kzGenerics* kzGenerics::Get = nullptr;
-
 const char* const kzGenerics::WHITESPACE = " \n\r\t\f\v";
 
 // Account settings; the settings file of the assets replaces these harmless defaults.
@@ -20,18 +18,12 @@ std::string kzGenerics::PrivacyPolicyURL = "https://example.com/legal#privacy";
 std::string kzGenerics::TermsOfUseURL = "https://example.com/legal#terms";
 std::string kzGenerics::StoreDetailsURL = "https://play.google.com/store/apps/details?id=";
 
-kzGenerics::kzGenerics() {
-    if (Get) {
-        kzLogError("already a kzGenerics");
-    }
-    Get = this;
-}
+kzGenerics::kzGenerics() : kzSingleton<kzGenerics>("already a kzGenerics") {}
 
 kzGenerics::~kzGenerics() {
-    if (!Get) {
+    if (!Get()) {
         kzLogError("no kzGenerics to destroy");
     }
-    Get = nullptr;
 }
 
 template <typename T>

@@ -8,14 +8,13 @@
 
 #include "kzlib/core/kzFileFormat.h"
 #include "kzlib/core/kzManager.h"
+#include "kzlib/core/kzSingleton.h"
 
 // The framework's toolbox: the platform clock, sleep and local date (implemented by
 // kzGenericsImpl), text helpers, and the reading and writing of packed data files.
 // Texts are byte strings: a character is a byte.
-class kzGenerics : public kzManager {
+class kzGenerics : public kzManager, public kzSingleton<kzGenerics> {
 public:
-    static kzGenerics* Get;
-
     kzGenerics();
     ~kzGenerics() override;
 

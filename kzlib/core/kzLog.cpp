@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "engine/Log.h"
@@ -11,13 +12,13 @@ namespace {
 
 std::atomic<kzLogStore> g_store{nullptr};
 
-std::string formatV(const char* format, va_list args) {
+std::optional<std::string> formatV(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int length = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
     if (length < 0) {
-        return "Log error";
+        return std::nullopt;
     }
     std::vector<char> buffer(static_cast<size_t>(length) + 1);
     std::vsnprintf(buffer.data(), buffer.size(), format, args);
@@ -31,22 +32,30 @@ void write(const std::string& category, const std::string& text) {
     }
 }
 
+// A line that cannot be formatted is reported as a formatting error of its own.
+void logV(const std::string& category, const char* format, va_list args) {
+    const std::optional<std::string> text = formatV(format, args);
+    if (text) {
+        write(category, *text);
+    } else {
+        write("Error", "Log error");
+    }
+}
+
 }  // namespace
 
 void kzLog(const std::string& category, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string text = formatV(format, args);
+    logV(category, format, args);
     va_end(args);
-    write(category, text);
 }
 
 void kzLogError(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string text = formatV(format, args);
+    logV("Error", format, args);
     va_end(args);
-    write("Error", text);
 }
 
 void kzSetLogStore(kzLogStore store) { g_store.store(store); }

@@ -14,14 +14,14 @@ kzDebug::~kzDebug() {
 }
 
 void kzDebug::Log(const std::string& category, const char* format, ...) {
-    char buffer[MAX_LOG_LENGTH + 4];
+    char buffer[MAX_LOG_LENGTH + 1];
     va_list args;
     va_start(args, format);
-    const int length = std::vsnprintf(buffer, MAX_LOG_LENGTH + 1, format, args);
+    const int length = std::vsnprintf(buffer, sizeof(buffer), format, args);
     va_end(args);
     if (length < 0) {
-        kzLogError("Log error");
-        buffer[0] = '\0';
+        m_logs.Add("Error", "Log error");
+        return;
     }
     m_logs.Add(category, buffer);
 }

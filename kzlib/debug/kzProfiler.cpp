@@ -7,9 +7,10 @@
 
 namespace {
 
+// A monotonic clock: a section must not come out negative when the wall clock is set.
 double nowSeconds() {
     using namespace std::chrono;
-    return static_cast<double>(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count()) / 1e6;
+    return static_cast<double>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count()) / 1e6;
 }
 
 }  // namespace
@@ -38,9 +39,18 @@ void kzProfiler::End(const std::string& name) {
     --m_depth;
 }
 
-void kzProfiler::Start(kzManager* manager) { Start(_SectionName(manager)); }
+// The name is only made while recording: game modes call these for every manager every frame.
+void kzProfiler::Start(kzManager* manager) {
+    if (m_recording) {
+        Start(_SectionName(manager));
+    }
+}
 
-void kzProfiler::End(kzManager* manager) { End(_SectionName(manager)); }
+void kzProfiler::End(kzManager* manager) {
+    if (m_recording) {
+        End(_SectionName(manager));
+    }
+}
 
 void kzProfiler::EndFrame() {
     m_recording = m_enabled;

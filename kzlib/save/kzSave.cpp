@@ -17,21 +17,6 @@ constexpr size_t TAIL_SIZE = 4;
 
 }  // namespace
 
-kzSave* kzSave::Get = nullptr;
-
-kzSave::kzSave() {
-    if (Get) {
-        kzLogError("already existing singleton");
-    }
-    Get = this;
-}
-
-kzSave::~kzSave() {
-    if (Get == this) {
-        Get = nullptr;
-    }
-}
-
 bool kzSave::Save(kzSaveRWWrapper& wrapper, const kzSerializable& record) {
     wrapper.Init();
     const std::string text = kzSerializer::Serialize(record);

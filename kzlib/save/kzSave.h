@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kzlib/core/kzManager.h"
+#include "kzlib/core/kzSingleton.h"
 #include "kzlib/save/kzSaveRWWrapper.h"
 #include "kzlib/save/kzSerializable.h"
 
@@ -11,12 +12,8 @@
 // a wrapper and reads them back, falling back to older copies when a copy proves damaged.
 // The tail tells damage from a good copy; anyone can recompute it, so it proves nothing about
 // where a copy came from.
-class kzSave : public kzManager {
+class kzSave : public kzManager, public kzSingleton<kzSave> {
 public:
-    static kzSave* Get;
-
-    kzSave();
-    ~kzSave() override;
 
     static bool Save(kzSaveRWWrapper& wrapper, const kzSerializable& record);
     // On false the record is untouched.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <json/value.h>
 
 #include "kzlib/core/kz2DArray.h"
@@ -14,6 +16,7 @@ class kzSerializable2DArray : public kzSerializable, public kz2DArray<T> {
 public:
     // Larger sides only come from damaged or crafted saves; such a grid reads as empty.
     static constexpr int MAX_SIZE = 256;
+    static constexpr std::string_view DATA_KEY = "data";
 
     kzSerializable2DArray() {
         _AddField("width", this->m_width);
@@ -42,7 +45,7 @@ public:
         }
         this->Init(width, height, T(0));
         static const Json::Value missing;
-        const Json::Value* data = value.isObject() ? value.find("data", "data" + 4) : nullptr;
+        const Json::Value* data = value.isObject() ? value.find(DATA_KEY.data(), DATA_KEY.data() + DATA_KEY.size()) : nullptr;
         if (!data || !data->isArray()) {
             data = &missing;
         }

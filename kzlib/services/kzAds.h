@@ -14,7 +14,7 @@ public:
     // The first provider of that exact name, or null.
     kzAdsProvider* GetProvider(const std::string& name) const;
 
-    // Stores a change of the app's muted state for the ad providers.
+    // Passes a change of the app's muted state on to every ad provider.
     void SetAppMuted(bool muted);
     bool IsAppMuted() const { return _appMuted; }
 

@@ -8,4 +8,6 @@ public:
     virtual ~kzAdsProvider() = default;
 
     virtual std::string GetName() const = 0;
+    // The app's muted state changed.
+    virtual void SetAppMuted(bool) {}
 };

@@ -13,3 +13,5 @@ void kzUI::OnResolutionChanged() {
         }
     }
 }
+
+void kzUI::SetupButtonsDef() {}

@@ -17,4 +17,8 @@ public:
     // Listeners made during the pass wait for the next one; listeners destroyed during it are
     // skipped.
     void OnResolutionChanged();
+
+    // Refills the popups' preset button sets from the loaded texts; the localisation calls it
+    // once its texts are in.
+    static void SetupButtonsDef();
 };

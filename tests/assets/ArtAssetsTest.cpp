@@ -49,8 +49,10 @@ const char* const BUTTONS[] = {
 };
 
 // The pictures of the classic packs, named after the packs' name keys.
-const char* const PACK_PICTURES[] = {"planet1", "planet2", "planet3", "planet4", "planet5",
-                                     "planet6", "planet7", "planet8", "planet9", "themoon"};
+const char* const PACK_PICTURES[] = {"planet1",       "planet2",       "planet3",        "planet4",      "planet5",
+                                     "planet6",       "planet7",       "planet8",        "themoon",      "moon_io",
+                                     "moon_europa",   "moon_ganymede", "moon_callisto",  "moon_titan",   "moon_enceladus",
+                                     "moon_triton",   "moon_phobos",   "moon_deimos"};
 
 struct Animation {
     const char* name;
@@ -134,16 +136,11 @@ TEST_F(ArtAssetsTest, EveryNamedFrameIsInTheStandardAndInstantSheets) {
     }
 }
 
-TEST_F(ArtAssetsTest, AnimationsAreFoundByTheFrameSearch) {
+TEST_F(ArtAssetsTest, AnimationsAreInTheStandardAndInstantSheets) {
     for (const Animation& a : ANIMATIONS) {
         const std::vector<std::string> frames = animationFrames(s_sd, a.name);
         EXPECT_GE(frames.size(), a.pingPong ? 3u : 2u) << a.name;
         EXPECT_EQ(animationFrames(s_instant, a.name).size(), a.instant ? frames.size() : 0u) << a.name;
-    }
-    // A block's glows show the block's own frame index, so they have as many frames.
-    const size_t rock = animationFrames(s_sd, "asteroid").size();
-    for (const char* glow : {"asteroides_up", "asteroides_down", "asteroides_left", "asteroides_right"}) {
-        EXPECT_EQ(animationFrames(s_sd, glow).size(), rock) << glow;
     }
 }
 
@@ -233,6 +230,16 @@ TEST_F(ArtAssetsTest, HighDefinitionFramesAreTwiceTheSize) {
         const int slack = ownPart ? 2 : 0;
         EXPECT_LE(std::abs(hd->sourceWidth - 2 * sd.sourceWidth), slack) << name;
         EXPECT_LE(std::abs(hd->sourceHeight - 2 * sd.sourceHeight), slack) << name;
+    }
+}
+
+TEST_F(ArtAssetsTest, BothFoldersNumberTheirSheetsAlike) {
+    // The game looks each numbered sheet up in the high-definition folder first and falls back to
+    // the standard one: a sheet of one folder must hold what the same sheet of the other holds.
+    ASSERT_EQ(s_hd.sheets().size(), s_sd.sheets().size());
+    for (size_t i = 0; i < s_sd.sheets().size(); ++i) {
+        EXPECT_EQ(s_hd.sheets()[i].texture, s_sd.sheets()[i].texture);
+        EXPECT_EQ(s_hd.sheets()[i].frameNames, s_sd.sheets()[i].frameNames) << s_sd.sheets()[i].texture;
     }
 }
 

@@ -40,6 +40,7 @@ std::optional<ArtCatalogue> ArtCatalogue::load(const std::string& path) {
 std::optional<ArtCatalogue> ArtCatalogue::parse(const std::string& text, const std::string& sourceName) {
     ArtCatalogue catalogue;
     std::string sheet;
+    int page = 0;
     std::set<std::string> frameNames;
     bool ok = true;
     std::istringstream lines(text);
@@ -67,6 +68,15 @@ std::optional<ArtCatalogue> ArtCatalogue::parse(const std::string& text, const s
                 continue;
             }
             sheet = tokens[1];
+            page = 0;
+            continue;
+        }
+        if (keyword == "page") {
+            if (tokens.size() != 1 || sheet.empty()) {
+                fail("a page line stands alone, after a sheet line");
+                continue;
+            }
+            ++page;
             continue;
         }
         ArtEntry entry;
@@ -127,6 +137,7 @@ std::optional<ArtCatalogue> ArtCatalogue::parse(const std::string& text, const s
                 continue;
             }
             entry.sheet = sheet;
+            entry.page = page;
         }
         bool duplicate = false;
         for (const std::string& name : entry.frameNames()) {

@@ -10,13 +10,16 @@ namespace assetgen {
 
 // The art description file: which pictures exist, their sizes, sheets and painters.
 //
-//   sheet BASE                                 following entries go into the sheets BASE_n
+//   sheet BASE                                 following entries go into the sheet BASE_0
+//   page                                       following entries go into the base's next sheet
 //   frame NAME.png W H PAINTER [flags] [k=v]   one sprite frame
 //   button STEM W H PAINTER [flags] [k=v]      STEM.png and STEM_down.png
 //   anim NAME COUNT STEP W H PAINTER [...]     NAME/NAME_0000.png, frame numbers 0, STEP, 2 STEP, ...
 //   image FILE.png W H PAINTER [k=v]           a picture of its own, next to the sheets
 //
-// Flags: trim, repeat, piece, noinstant, digits=3. "#" starts a comment.
+// Flags: trim, repeat, piece, noinstant, digits=3. "#" starts a comment. The pages are the
+// catalogue's, not the packer's, so that every folder numbers its sheets the same way: the game
+// looks each numbered sheet up along its folders, high definition first.
 class ArtCatalogue {
 public:
     // Parses the text; logs every bad line (with sourceName and line number) and fails then.

@@ -14,6 +14,7 @@ struct ArtEntry {
     Kind kind = Kind::Frame;
     std::string name;
     std::string sheet;  // base name of the sheets that hold it ("1", "2"); empty for images
+    int page = 0;       // which of the base's sheets: BASE_page
     int width = 0;
     int height = 0;
     int count = 1;   // animation frames

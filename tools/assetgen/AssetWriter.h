@@ -5,6 +5,7 @@
 
 #include "tools/assetgen/ArtCatalogue.h"
 #include "tools/assetgen/FrameRenderer.h"
+#include "tools/assetgen/SheetPage.h"
 
 namespace assetgen {
 
@@ -15,17 +16,18 @@ class AssetWriter {
 public:
     AssetWriter(const ArtCatalogue& catalogue, const PainterRegistry& painters, double scale, int maxSheetSide);
 
-    // The sheets of one base from the given entries; false after logging on failure.
-    bool writeSheets(const std::string& folder, const std::string& base, const std::vector<const ArtEntry*>& entries) const;
+    // The sheets of one base, one per page of the catalogue; false after logging when a page
+    // does not fit one texture.
+    bool writeCatalogueSheets(const std::string& folder, const std::string& base) const;
+    // The instant app's sheets: its entries spread over as many textures as they need.
+    bool writeInstantSheets(const std::string& folder) const;
     // Every image entry, as folder/NAME.
     bool writeImages(const std::string& folder) const;
 
-    // Entries of the catalogue that go into sheets of this base.
-    std::vector<const ArtEntry*> entriesOfSheet(const std::string& base) const;
-    // Entries the instant app keeps, from every base.
-    std::vector<const ArtEntry*> instantEntries() const;
-
 private:
+    std::optional<std::vector<RenderedFrame>> render(const std::vector<const ArtEntry*>& entries) const;
+    bool writePages(const std::string& folder, const std::string& base, const std::vector<SheetPage>& pages) const;
+
     const ArtCatalogue& m_catalogue;
     FrameRenderer m_renderer;
     int m_maxSheetSide;

@@ -35,9 +35,10 @@ bool sideFromName(const std::string& name, SpaceArt::Side& side) {
     return true;
 }
 
-// Cell tiles on a 42-unit grid: a faint slot per cell; edge pieces add the board's frame on their
-// top side (corners on top and left). The board shifts edge pieces out by one unit, so their
-// slot is drawn one unit further in to line up with the inner ones.
+// Cell tiles on a 42-unit grid: a faint slot per cell; edge pieces add a segment of the board's
+// frame on their top side (corners on top and left). The board shifts edge pieces out by one unit,
+// so their slot is drawn one unit further in to line up with the inner ones; the frame is a row of
+// segments, whose gaps hide that a corner ends a unit short of its neighbour.
 bool tile(const Pen& pen, const PaintJob& job) {
     const std::string kind = job.entry.text("kind");
     const bool edge = kind == "edge" || kind == "corner";
@@ -54,16 +55,15 @@ bool tile(const Pen& pen, const PaintJob& job) {
     pen.stroke(palette::rim.withAlpha(0.3), 1.0 * u);
     if (edge) {
         cairo_save(cr);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
         auto frame = [&] {
             if (corner) {
-                cairo_move_to(cr, 42 * u, u);
-                cairo_line_to(cr, 8 * u, u);
-                cairo_arc_negative(cr, 8 * u, 8 * u, 7 * u, -M_PI / 2, -M_PI);
-                cairo_line_to(cr, u, 42 * u);
+                cairo_move_to(cr, 38 * u, u);
+                cairo_line_to(cr, 9 * u, u);
+                cairo_arc_negative(cr, 9 * u, 9 * u, 8 * u, -M_PI / 2, -M_PI);
+                cairo_line_to(cr, u, 38 * u);
             } else {
-                cairo_move_to(cr, 0, u);
-                cairo_line_to(cr, 42 * u, u);
+                cairo_move_to(cr, 4 * u, u);
+                cairo_line_to(cr, 38 * u, u);
             }
         };
         pen.glowStroke(frame, 1.6 * u, palette::rim.withAlpha(0.9), palette::rim, 4 * u);

@@ -12,14 +12,16 @@ namespace assetgen {
 
 namespace {
 
-constexpr int WIDTH = 4096;
+constexpr int WIDTH = 8192;
 constexpr int GAP = 8;
 constexpr int LABEL_HEIGHT = 28;
 
 struct Item {
-    std::string label;          // a heading that starts a new row, or
+    std::string label;  // an entry's name, in the flow before its frames, or
     const toolkit::Image* image = nullptr;
 };
+
+constexpr int LABEL_CHAR = 10;
 
 struct Placed {
     const Item* item;
@@ -62,9 +64,9 @@ bool ContactSheet::write(const ArtCatalogue& catalogue, const PainterRegistry& p
     std::vector<Placed> placed;
     int x = GAP, y = GAP, rowHeight = 0;
     for (const Item& item : items) {
-        const int w = item.image ? item.image->width() : WIDTH;
+        const int w = item.image ? item.image->width() : static_cast<int>(item.label.size()) * LABEL_CHAR;
         const int h = item.image ? item.image->height() : LABEL_HEIGHT;
-        if (!item.image || x + w + GAP > WIDTH) {
+        if (x + w + GAP > WIDTH) {
             y += rowHeight + GAP;
             x = GAP;
             rowHeight = 0;

@@ -138,10 +138,6 @@ bool icon(const Pen& pen, const PaintJob& job) {
     else if (art == "noblock") SpaceArt::noBlockMark(pen, c, c, size * 1.4);
     else if (art == "empty") SpaceArt::emptyMark(pen, c, c, size * 1.8);
     else if (!toolkit::Pictogram::draw(pen, job.entry.text("glyph"), c, c, size, ink)) return false;
-    if (job.pressed && !art.empty()) {
-        pen.circle(c, c, s * 0.4);
-        pen.fill(palette::yellow.withAlpha(0.15));
-    }
     return true;
 }
 
@@ -311,7 +307,8 @@ bool difficulty(const Pen& pen, const PaintJob& job) {
     return true;
 }
 
-// The completed-levels badge: a ringed planet whose middle holds the count.
+// The completed-levels badge: a ringed planet whose disc holds the count (drawn at twice the
+// font's size, up to 2.5 em wide).
 bool counterBadge(const Pen& pen, const PaintJob& job) {
     const double s = job.width, c = s / 2;
     cairo_t* cr = pen.cr();
@@ -319,10 +316,10 @@ bool counterBadge(const Pen& pen, const PaintJob& job) {
     cairo_save(cr);
     cairo_translate(cr, c, s * 0.45);
     cairo_rotate(cr, -0.25);
-    pen.ellipse(0, 0, s * 0.47, s * 0.13);
+    pen.ellipse(0, 0, s * 0.49, s * 0.14);
     pen.stroke((job.pressed ? palette::yellow : palette::sunGold).withAlpha(0.9), s * 0.035);
     cairo_restore(cr);
-    pen.circle(c, s * 0.45, s * 0.3);
+    pen.circle(c, s * 0.45, s * 0.37);
     pen.fillPreserve(palette::deepBlue);
     pen.stroke(job.pressed ? palette::yellow : palette::rim, s * 0.03);
     return true;

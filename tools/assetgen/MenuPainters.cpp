@@ -60,29 +60,12 @@ bool homeHeader(const Pen& pen, const PaintJob& job) {
         SpaceArt::sparkle(pen, rng.range(0, w), rng.range(0, h * 0.7), rng.range(3, 10),
                           Colour::hex(i % 3 ? 0xffffff : 0xc7e4fd, rng.range(0.3, 0.9)));
     }
-    const double px = w * 0.5, py = h * 1.55, pr = h * 0.98;
-    ring(pen, px, py - pr * 0.05, pr * 1.5, pr * 0.32, -0.12, true, palette::beige.withAlpha(0.6), h * 0.02);
-    pen.glow(px, py, pr * 1.12, Colour::hex(0x7fd0ff, 0.6));
-    pen.circle(px, py, pr);
-    cairo_pattern_t* body = cairo_pattern_create_radial(px - pr * 0.3, py - pr * 0.9, pr * 0.1, px, py, pr);
-    cairo_pattern_add_color_stop_rgb(body, 0, 0.35, 0.72, 0.85);
-    cairo_pattern_add_color_stop_rgb(body, 0.5, 0.12, 0.33, 0.55);
-    cairo_pattern_add_color_stop_rgb(body, 1, 0.04, 0.08, 0.2);
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_pattern_destroy(body);
-    cairo_save(cr);
-    pen.circle(px, py, pr);
-    cairo_clip(cr);
-    for (int i = 1; i <= 4; ++i) {
-        pen.ellipse(px, py - pr * (0.78 + 0.05 * i), pr * (1.2 + 0.1 * i), pr * 0.18);
-        pen.stroke(Colour::hex(0xbfe8ff, 0.12), h * 0.012);
-    }
-    cairo_restore(cr);
-    pen.circle(px, py, pr);
-    pen.stroke(Colour::hex(0xbfe8ff, 0.8), h * 0.008);
-    ring(pen, px, py - pr * 0.05, pr * 1.5, pr * 0.32, -0.12, false, palette::beige.withAlpha(0.75), h * 0.02);
-    toolkit::Sphere::paint(pen, w * 0.82, h * 0.3, h * 0.07, {toolkit::SurfaceKind::Moon, 11, false, Colour::hex(0xffffff, 0.3)}, 0.2);
+    const double px = w * 0.6, py = h * 1.08, pr = h * 0.5;
+    ring(pen, px, py, pr * 1.75, pr * 0.3, -0.1, true, palette::beige.withAlpha(0.6), h * 0.016);
+    pen.glow(px, py, pr * 1.2, Colour::hex(0x5fb0ff, 0.45));
+    toolkit::Sphere::paint(pen, px, py, pr, {toolkit::SurfaceKind::Storm, 0x40AE, false, Colour::hex(0x9fdcff, 0.8), 0.55},
+                           0.62);
+    ring(pen, px, py, pr * 1.75, pr * 0.3, -0.1, false, palette::beige.withAlpha(0.8), h * 0.016);
     cairo_pop_group_to_source(cr);
     cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, h);
     cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
@@ -230,8 +213,8 @@ bool titleLetter(const Pen& pen, const PaintJob& job, int index, bool lit) {
         again();
         pen.stroke(palette::inkShadow.withAlpha(0.8), size * 0.08);
         again();
-        pen.fillPreserve(palette::panel.withAlpha(0.85));
-        pen.stroke(palette::rim.withAlpha(0.6), size * 0.02);
+        pen.fillPreserve(palette::panelLight.withAlpha(0.9));
+        pen.stroke(palette::rim.withAlpha(0.85), size * 0.025);
     }
     cairo_path_destroy(path);
     return true;

@@ -1,6 +1,7 @@
 // Painters of whole pictures: the sky behind every screen, the maker's logo, the blank texture
 // and the pack pictures that the end-of-level screen uncovers.
 #include <cmath>
+#include <cstdlib>
 
 #include "tools/assetgen/PainterRegistry.h"
 #include "tools/common/Image.h"
@@ -85,13 +86,20 @@ bool logo(const Pen& pen, const PaintJob& job) {
     const double r = h * 0.3, cx = h * 0.55, cy = h / 2;
     pen.glow(cx, cy, r * 1.8, palette::nebulaBlue.withAlpha(0.7));
     cairo_t* cr = pen.cr();
+    // The ring passes behind the planet above its middle and in front of it below.
+    auto ringHalf = [&](bool back) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, -0.3);
+        cairo_scale(cr, r * 1.7, r * 0.45);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, 1, back ? M_PI : 0, back ? 2 * M_PI : M_PI);
+        cairo_restore(cr);
+        pen.stroke(palette::sunGold, h * 0.035);
+    };
+    ringHalf(true);
     toolkit::Sphere::paint(pen, cx, cy, r, {toolkit::SurfaceKind::Storm, 3, false, Colour::hex(0x9ad0ff, 0.6)}, 0.3);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, -0.3);
-    pen.ellipse(0, 0, r * 1.7, r * 0.45);
-    pen.stroke(palette::sunGold, h * 0.035);
-    cairo_restore(cr);
+    ringHalf(false);
     cairo_pattern_t* trail = cairo_pattern_create_linear(cx + r * 1.8, 0, w * 0.95, 0);
     cairo_pattern_add_color_stop_rgba(trail, 0, 1, 0.84, 0.3, 0.9);
     cairo_pattern_add_color_stop_rgba(trail, 1, 1, 0.84, 0.3, 0.1);
@@ -112,7 +120,8 @@ bool blank(const Pen& pen, const PaintJob& job) {
     return true;
 }
 
-// A pack's picture: a body of the solar system on its own patch of sky.
+// A pack's picture: a body of the solar system on its own patch of sky. neutral=1 takes the
+// surface's grey form, which tint (hex RGB) then colours.
 bool packPicture(const Pen& pen, const PaintJob& job) {
     toolkit::SurfaceKind kind;
     if (!toolkit::Sphere::kindFromName(job.entry.text("body"), kind)) {
@@ -140,7 +149,9 @@ bool packPicture(const Pen& pen, const PaintJob& job) {
     };
     if (ringed) ringHalf(true);
     pen.glow(c, c, radius * 1.25, Colour::hex(0x8fd3ff, 0.35));
-    toolkit::Sphere::paint(pen, c, c, radius, {kind, seed, false, Colour::hex(0x9fd8ff, 0.5)}, 0.15);
+    toolkit::SphereLook look{kind, seed, job.entry.number("neutral") != 0, Colour::hex(0x9fd8ff, 0.5)};
+    look.tint = Colour::hex(static_cast<uint32_t>(std::strtoul(job.entry.text("tint", "ffffff").c_str(), nullptr, 16)));
+    toolkit::Sphere::paint(pen, c, c, radius, look, 0.15);
     if (ringed) ringHalf(false);
     return true;
 }

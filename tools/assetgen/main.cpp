@@ -3,8 +3,9 @@
 //   assetgen --art CATALOGUE --out FOLDER --scale N [--instant] [--stamp FILE]
 //       the sheets and images of one folder at scale N (1 standard, 2 high definition); with
 //       --instant only the instant app's sheets "instant_N"
-//   assetgen --art CATALOGUE --contact-sheet FILE
+//   assetgen [--art CATALOGUE] --contact-sheet FILE
 //       every frame at both scales in one picture
+// The catalogue defaults to the source tree's assets/art/frames.txt.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,14 +25,14 @@ constexpr int STANDARD_SHEET_SIDE = 2048;
 int usage() {
     std::fprintf(stderr,
                  "usage: assetgen --art FILE --out FOLDER --scale N [--instant] [--stamp FILE]\n"
-                 "       assetgen --art FILE --contact-sheet FILE\n");
+                 "       assetgen [--art FILE] --contact-sheet FILE\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string art, out, stamp, contact;
+    std::string art = KZ_DEFAULT_ART, out, stamp, contact;
     double scale = 0;
     bool instant = false;
     for (int i = 1; i < argc; ++i) {
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
         else if (arg == "--instant") instant = true;
         else return usage();
     }
-    if (art.empty() || (contact.empty() && (out.empty() || (scale != 1 && scale != 2)))) {
+    if (contact.empty() && (out.empty() || (scale != 1 && scale != 2))) {
         return usage();
     }
     const std::optional<assetgen::ArtCatalogue> catalogue = assetgen::ArtCatalogue::load(art);
@@ -59,10 +60,10 @@ int main(int argc, char** argv) {
     const assetgen::AssetWriter writer(*catalogue, painters, scale, static_cast<int>(STANDARD_SHEET_SIDE * scale));
     bool ok = true;
     if (instant) {
-        ok = writer.writeSheets(out, "instant", writer.instantEntries());
+        ok = writer.writeInstantSheets(out);
     } else {
         for (const std::string& base : catalogue->sheetBases()) {
-            ok = ok && writer.writeSheets(out, base, writer.entriesOfSheet(base));
+            ok = ok && writer.writeCatalogueSheets(out, base);
         }
         ok = ok && writer.writeImages(out);
     }

@@ -71,10 +71,7 @@ bool GlyphIcons::paint(const Pen& pen, char32_t codePoint, double cx, double cy,
         case 0x20CB: return Pictogram::draw(pen, "check", cx, cy, size, palette::helper);
         case 0x20CC: return Pictogram::draw(pen, "cross", cx, cy, size, palette::error);
         case 0x20CD: return Pictogram::draw(pen, "showerrors", cx, cy, size, palette::ink);
-        case 0x20CE: {
-            SpaceArt::noBlockMark(pen, cx, cy, size * 1.5);
-            return true;
-        }
+        case 0x20CE: SpaceArt::blockSymbol(pen, cx, cy, size); return true;
         case 0x20CF: SpaceArt::sideMarker(pen, cx, cy + size * 0.42, size * 1.4, true); return true;
         case 0x20D0: return Pictogram::draw(pen, "podium", cx, cy, size, palette::sunGold);
         default: return false;

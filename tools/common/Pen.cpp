@@ -73,12 +73,6 @@ void Pen::stroke(const Colour& c, double width) const {
     cairo_stroke(m_cr);
 }
 
-void Pen::strokePreserve(const Colour& c, double width) const {
-    source(c);
-    cairo_set_line_width(m_cr, width);
-    cairo_stroke_preserve(m_cr);
-}
-
 void Pen::glow(double cx, double cy, double radius, const Colour& c) const {
     if (radius <= 0) {
         return;
@@ -88,19 +82,6 @@ void Pen::glow(double cx, double cy, double radius, const Colour& c) const {
     cairo_pattern_add_color_stop_rgba(pattern, 0.35, c.r, c.g, c.b, c.a * 0.45);
     cairo_pattern_add_color_stop_rgba(pattern, 0.7, c.r, c.g, c.b, c.a * 0.12);
     cairo_pattern_add_color_stop_rgba(pattern, 1.0, c.r, c.g, c.b, 0);
-    cairo_save(m_cr);
-    cairo_set_source(m_cr, pattern);
-    circle(cx, cy, radius);
-    cairo_fill(m_cr);
-    cairo_restore(m_cr);
-    cairo_pattern_destroy(pattern);
-}
-
-void Pen::shadedDisc(double cx, double cy, double radius, const Colour& light, const Colour& dark) const {
-    cairo_pattern_t* pattern =
-        cairo_pattern_create_radial(cx - radius * 0.35, cy - radius * 0.4, radius * 0.05, cx, cy, radius);
-    cairo_pattern_add_color_stop_rgba(pattern, 0.0, light.r, light.g, light.b, light.a);
-    cairo_pattern_add_color_stop_rgba(pattern, 1.0, dark.r, dark.g, dark.b, dark.a);
     cairo_save(m_cr);
     cairo_set_source(m_cr, pattern);
     circle(cx, cy, radius);

@@ -32,12 +32,9 @@ public:
     void fill(const Colour& c) const;
     void fillPreserve(const Colour& c) const;
     void stroke(const Colour& c, double width) const;
-    void strokePreserve(const Colour& c, double width) const;
 
     // A radial light: colour at the centre fading to transparent at radius.
     void glow(double cx, double cy, double radius, const Colour& c) const;
-    // A disc lit from the upper left: light colour at the highlight, dark at the far rim.
-    void shadedDisc(double cx, double cy, double radius, const Colour& light, const Colour& dark) const;
     // Fills the current path with a vertical gradient from top colour to bottom colour.
     void verticalGradient(double top, double bottom, const Colour& topColour, const Colour& bottomColour) const;
 

@@ -516,16 +516,6 @@ const std::map<std::string, Shape>& shapes() {
 
 }  // namespace
 
-bool Pictogram::exists(const std::string& name) { return shapes().count(name) > 0; }
-
-std::vector<std::string> Pictogram::names() {
-    std::vector<std::string> list;
-    for (const auto& entry : shapes()) {
-        list.push_back(entry.first);
-    }
-    return list;
-}
-
 bool Pictogram::draw(const Pen& pen, const std::string& name, double cx, double cy, double size, const Colour& ink) {
     const auto it = shapes().find(name);
     if (it == shapes().end()) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "tools/common/Pen.h"
 
@@ -13,8 +12,6 @@ class Pictogram {
 public:
     // Draws the named pictogram in a square of side size centred on (cx, cy); false when unknown.
     static bool draw(const Pen& pen, const std::string& name, double cx, double cy, double size, const Colour& ink);
-    static bool exists(const std::string& name);
-    static std::vector<std::string> names();
 };
 
 }  // namespace toolkit

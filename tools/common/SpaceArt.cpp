@@ -123,16 +123,18 @@ void SpaceArt::asteroidRim(const Pen& pen, double cx, double cy, double size, do
     cairo_pattern_add_color_stop_rgba(fade, 0.55, 1, 1, 1, 0.6);
     cairo_pattern_add_color_stop_rgba(fade, 1, 1, 1, 1, 0);
     cairo_push_group(cr);
-    pen.glow(cx + dx * r * 0.9, cy + dy * r * 0.9, size * 0.38, palette::rayLight.withAlpha(0.55));
+    pen.glow(cx + dx * r * 0.9, cy + dy * r * 0.9, size * 0.42, palette::rayLight.withAlpha(0.7));
     cairo_save(cr);
     rockPath(pen, cx, cy, r, angle);
     cairo_clip(cr);
-    pen.glow(cx + dx * r * 1.1, cy + dy * r * 1.1, r * 1.2, palette::sunGold.withAlpha(0.75));
+    pen.glow(cx + dx * r * 1.05, cy + dy * r * 1.05, r * 1.3, palette::sunGold.withAlpha(0.95));
     cairo_restore(cr);
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     rockPath(pen, cx, cy, r, angle);
-    pen.stroke(palette::sunCore.withAlpha(0.95), size * 0.035);
+    pen.stroke(palette::sunGold.withAlpha(0.8), size * 0.07);
+    rockPath(pen, cx, cy, r, angle);
+    pen.stroke(palette::sunCore, size * 0.035);
     cairo_restore(cr);
     cairo_pop_group_to_source(cr);
     cairo_mask(cr, fade);
@@ -150,21 +152,21 @@ void SpaceArt::boardPlanet(const Pen& pen, double cx, double cy, double size, do
 
 void SpaceArt::sideMarker(const Pen& pen, double cx, double cy, double size, bool reached) {
     cairo_t* cr = pen.cr();
-    const double base = cy - size * 0.365;
-    const double tip = cy - size * 0.475;
-    const double half = size * 0.085;
+    const double base = cy - size * 0.345;
+    const double tip = cy - size * 0.47;
+    const double half = size * 0.115;
     const std::vector<Point> shape = {{cx, tip}, {cx + half, base}, {cx - half, base}};
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (reached) {
-        pen.glow(cx, (base + tip) / 2, size * 0.16, palette::sunGold.withAlpha(0.9));
+        pen.glow(cx, (base + tip) / 2, size * 0.2, palette::sunGold.withAlpha(0.95));
         pen.polygon(shape);
         pen.fillPreserve(palette::sunCore);
-        pen.stroke(palette::sunGold, size * 0.025);
+        pen.stroke(palette::sunGold, size * 0.03);
     } else {
         pen.polygon(shape);
-        pen.fillPreserve(Colour::hex(0x8a5a1c, 0.85));
-        pen.stroke(Colour::hex(0xe0a040), size * 0.025);
+        pen.fillPreserve(Colour::hex(0x5a3a14, 0.9));
+        pen.stroke(Colour::hex(0xf0b050), size * 0.035);
     }
     cairo_restore(cr);
 }
@@ -212,6 +214,12 @@ void SpaceArt::noBlockMark(const Pen& pen, double cx, double cy, double size) {
     cairo_line_to(cr, cx + size * 0.22, cy - size * 0.22);
     pen.stroke(palette::mark, size * 0.055);
     cairo_restore(cr);
+}
+
+void SpaceArt::blockSymbol(const Pen& pen, double cx, double cy, double size) {
+    rockPath(pen, cx, cy, size * 0.3, 0.4);
+    pen.fillPreserve(palette::rock.withAlpha(0.35));
+    pen.stroke(palette::mark, size * 0.07);
 }
 
 void SpaceArt::rayBeam(const Pen& pen, double x0, double cy, double length, double thickness, double t) {

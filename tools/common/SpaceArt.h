@@ -31,6 +31,8 @@ public:
     static void emptyMark(const Pen& pen, double cx, double cy, double size);
     static void noLightMark(const Pen& pen, double cx, double cy, double size);
     static void noBlockMark(const Pen& pen, double cx, double cy, double size);
+    // The block's outline alone, as texts show the block as a symbol.
+    static void blockSymbol(const Pen& pen, double cx, double cy, double size);
 
     // A beam along +x from x0 over `length`, centred on cy; its pulses repeat every length / 2 and
     // move outwards with t, so copies placed end to end continue one another.

@@ -132,9 +132,10 @@ void Sphere::paint(const Pen& pen, double cx, double cy, double radius, const Sp
             const double lon = std::atan2(dx, dz) / (2 * M_PI) + turn;
             const double u = lon - std::floor(lon);
             const double v = -std::asin(std::clamp(dy, -1.0, 1.0)) / (M_PI / 2);
-            const Colour base = surface(look, u, v);
+            const Colour raw = surface(look, u, v);
+            const Colour base{raw.r * look.tint.r, raw.g * look.tint.g, raw.b * look.tint.b, 1};
             const double diffuse = std::max(0.0, dx * lx + dy * ly + dz * lz);
-            const double light = 0.18 + 0.95 * std::pow(diffuse, 0.8);
+            const double light = (0.18 + 0.95 * std::pow(diffuse, 0.8)) * look.light;
             const double limb = std::pow(1.0 - dz, 2.5) * look.atmosphere.a;
             Colour c = base.scaled(light).mix(look.atmosphere, std::min(1.0, limb));
             const double a = coverage;

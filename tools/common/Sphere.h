@@ -17,6 +17,10 @@ struct SphereLook {
     // Light or neutral surfaces for pictures the game tints; false keeps the kind's own colours.
     bool neutral = false;
     Colour atmosphere = Colour::hex(0x8fd3ff, 0.55);
+    // Scales the light falling on the surface (a backdrop planet stays behind the title).
+    double light = 1.0;
+    // Multiplies the surface's colours.
+    Colour tint = Colour::hex(0xffffff);
 };
 
 // A lit sphere painted pixel by pixel: the surface turns by `turn` (0..1 is one revolution),

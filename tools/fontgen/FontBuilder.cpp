@@ -85,12 +85,15 @@ bool FontBuilder::write(const std::vector<std::string>& tables, const std::strin
     });
     BmFontWriter::Font font;
     std::vector<toolkit::PixelRect> rects(glyphs.size());
-    for (int side = 128;; side *= 2) {
-        if (side > MAX_PAGE) {
+    // Pages of powers of two, each twice the area of the one before: 128 x 64, 128 x 128, ...
+    for (int step = 0;; ++step) {
+        const int width = 128 << (step / 2);
+        const int height = width >> (1 - step % 2);
+        if (width > MAX_PAGE) {
             toolkit::toolError("the font %s does not fit a %d page", m_spec.name.c_str(), MAX_PAGE);
             return false;
         }
-        toolkit::RectPacker packer(side, side);
+        toolkit::RectPacker packer(width, height);
         bool fits = true;
         for (size_t i : order) {
             if (glyphs[i].empty) {
@@ -105,7 +108,8 @@ bool FontBuilder::write(const std::vector<std::string>& tables, const std::strin
             rects[i] = {slot->x, slot->y, glyphs[i].image.width(), glyphs[i].image.height()};
         }
         if (fits) {
-            font.pageWidth = font.pageHeight = side;
+            font.pageWidth = width;
+            font.pageHeight = height;
             break;
         }
     }

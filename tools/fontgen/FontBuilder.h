@@ -9,7 +9,7 @@
 namespace fontgen {
 
 // Builds one bitmap font: the letters its text-table columns use, its fixed ranges, the icon
-// characters and the reference icon, rendered at a pixel size onto a single square page.
+// characters and the reference icon, rendered at a pixel size onto a single page.
 class FontBuilder {
 public:
     FontBuilder(FontSpec spec, int pixelSize) : m_spec(std::move(spec)), m_pixelSize(pixelSize) {}

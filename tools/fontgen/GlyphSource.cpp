@@ -54,8 +54,6 @@ FT_Face GlyphSource::faceFor(char32_t codePoint) const {
     return nullptr;
 }
 
-bool GlyphSource::has(char32_t codePoint) const { return faceFor(codePoint) != nullptr; }
-
 int GlyphSource::kerning(char32_t left, char32_t right) const {
     if (m_faces.empty() || !FT_HAS_KERNING(m_faces.front())) {
         return 0;

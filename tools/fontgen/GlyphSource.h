@@ -25,7 +25,6 @@ public:
     // are missing are only skipped, after a warning).
     bool open(const std::vector<FaceFile>& faces, int pixelSize);
 
-    bool has(char32_t codePoint) const;
     std::optional<Glyph> render(char32_t codePoint) const;
 
     int lineHeight() const { return m_lineHeight; }

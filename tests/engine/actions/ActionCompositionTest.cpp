@@ -137,6 +137,21 @@ TEST_F(ActionComposition, CopiesRunIndependently) {
     EXPECT_FLOAT_EQ(other->getPositionX(), 0.0f);
 }
 
+TEST_F(ActionComposition, ReversesUndoInTheOppositeOrder) {
+    node->runAction(Sequence::create(MoveBy::create(1.0f, Vec2(10, 0)), DelayTime::create(1.0f))->reverse());
+    engine.runFrames(1, 1.0f);
+    EXPECT_EQ(node->getPosition(), Vec2(0, 0));
+    engine.runFrames(1, 1.0f);
+    EXPECT_EQ(node->getPosition(), Vec2(-10, 0));
+    node->runAction(Spawn::create(MoveBy::create(1.0f, Vec2(10, 0)), MoveBy::create(2.0f, Vec2(0, 10)))->reverse());
+    engine.runFrames(2, 1.0f);
+    EXPECT_EQ(node->getPosition(), Vec2(-20, -10));
+
+    auto* withoutReverse = MoveTo::create(1.0f, Vec2());
+    EXPECT_EQ(Sequence::create(DelayTime::create(1.0f), withoutReverse)->reverse(), nullptr);
+    EXPECT_EQ(Spawn::create(DelayTime::create(1.0f), withoutReverse)->reverse(), nullptr);
+}
+
 TEST_F(ActionComposition, MissingPartsAndBadDurationsAreRefused) {
     EXPECT_EQ(Sequence::create(MoveBy::create(1.0f, Vec2()), static_cast<ActionInterval*>(nullptr)), nullptr);
     EXPECT_EQ(Spawn::create(std::vector<ActionInterval*>{nullptr}), nullptr);

@@ -140,11 +140,23 @@ TEST_F(ActionManaging, ActionMayStopEverythingOnItsOwnNode) {
 }
 
 TEST_F(ActionManaging, ActionsAddedDuringAFrameStartStepsInTheNext) {
-    node->runAction(CallFunc::create([this] { node->runAction(MoveBy::create(1.0f, Vec2(60, 0))); }));
-    engine.runFrames(1);
-    EXPECT_EQ(node->getPositionX(), 0.0f);
-    engine.runFrames(1);
-    EXPECT_NEAR(node->getPositionX(), 1.0f, 1e-4f);
+    // Whose actions the manager steps before, or after, those of the node that adds the move.
+    Node* earlier = Node::create();
+    Node* later = Node::create();
+    engine.scene()->addChild(earlier);
+    engine.scene()->addChild(later);
+    earlier->runAction(RepeatForever::create(DelayTime::create(1)));
+    node->runAction(RepeatForever::create(DelayTime::create(1)));
+    later->runAction(RepeatForever::create(DelayTime::create(1)));
+    for (Node* moved : {node, earlier, later}) {
+        Action* move = MoveBy::create(1.0f, Vec2(60, 0));
+        node->runAction(CallFunc::create([moved, move] { moved->runAction(move); }));
+        engine.runFrames(1);
+        EXPECT_EQ(moved->getPositionX(), 0.0f);
+        engine.runFrames(1);
+        EXPECT_NEAR(moved->getPositionX(), 1.0f, 1e-4f);
+        moved->stopAction(move);
+    }
 }
 
 TEST_F(ActionManaging, StepZeroShowsTheStartAndStepsAreDeterministic) {

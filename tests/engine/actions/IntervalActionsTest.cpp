@@ -101,6 +101,24 @@ TEST_F(IntervalActions, HalfwayAndEndValues) {
     }
 }
 
+TEST_F(IntervalActions, MovesByAddToOtherMovesAndMovesToEndOnTheirPoint) {
+    Node* node = Node::create();
+    engine.scene()->addChild(node);
+    node->runAction(MoveBy::create(1, Vec2(10, 0)));
+    node->runAction(MoveBy::create(1, Vec2(0, 20)));
+    engine.runFrames(1, 0.5f);
+    EXPECT_EQ(node->getPosition(), Vec2(5, 10));
+    node->setPosition(node->getPosition() + Vec2(100, 0));
+    engine.runFrames(1, 0.5f);
+    EXPECT_EQ(node->getPosition(), Vec2(110, 20));
+
+    node->runAction(MoveTo::create(1, Vec2(0, 0)));
+    engine.runFrames(1, 0.5f);
+    node->setPosition(Vec2(-40, 7));
+    engine.runFrames(1, 0.5f);
+    EXPECT_EQ(node->getPosition(), Vec2(0, 0));
+}
+
 TEST_F(IntervalActions, FadeReadsTheStartOpacityWhenItStarts) {
     Node* node = Node::create();
     engine.scene()->addChild(node);

@@ -82,10 +82,22 @@ INSTANTIATE_TEST_SUITE_P(Backends, AudioEngineTest,
 
 TEST(SdlAudioBackendTest, RefusesUndecodableFiles) {
     engine::FileUtils::getInstance().setResourceRoot(KZ_TEST_FIXTURES "/engine");
-    AudioEngine audio(engine::SdlAudioBackend::open());
+    auto device = engine::SdlAudioBackend::open();
+    ASSERT_TRUE(device) << "the tests run SDL on its dummy audio driver";
+    AudioEngine audio(std::move(device));
     testsupport::LogCapture log;
     EXPECT_EQ(audio.play("not_a_sound.wav"), AudioEngine::kInvalidId);
     EXPECT_TRUE(log.contains("cannot decode not_a_sound.wav"));
+}
+
+TEST(AudioEngineWithoutDeviceTest, PlaysSilently) {
+    engine::FileUtils::getInstance().setResourceRoot(KZ_TEST_FIXTURES "/engine");
+    testsupport::LogCapture log;
+    AudioEngine audio(nullptr);
+    EXPECT_TRUE(log.contains("playing silently"));
+    const int music = audio.play("beep.wav", true);
+    EXPECT_EQ(music, 1);
+    EXPECT_EQ(audio.getState(music), AudioState::Playing);
 }
 
 // Hands out voice 0 every time, as a device with one free channel would.

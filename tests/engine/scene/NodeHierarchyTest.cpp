@@ -74,6 +74,28 @@ TEST_F(NodeHierarchy, AddingANodeThatHasAParentIsRefused) {
     EXPECT_EQ(second->getChildrenCount(), 0u);
 }
 
+TEST_F(NodeHierarchy, AddingANodeBelowItselfIsRefusedAndLeavesItAsItWas) {
+    Node* root = named("root");
+    Node* middle = named("middle");
+    Node* leaf = named("leaf");
+    root->addChild(middle);
+    middle->addChild(leaf);
+    const struct {
+        Node* parent;
+        Node* child;
+    } cases[] = {{leaf, root}, {middle, root}, {leaf, leaf}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parent->getName() + " <- " + c.child->getName());
+        c.parent->addChild(c.child, 5, "renamed");
+        EXPECT_EQ(c.child->getName(), c.parent == c.child ? "leaf" : "root");
+        EXPECT_EQ(c.child->getLocalZOrder(), 0);
+    }
+    EXPECT_EQ(root->getParent(), nullptr);
+    EXPECT_EQ(names(root), std::vector<std::string>{"middle"});
+    EXPECT_EQ(names(middle), std::vector<std::string>{"leaf"});
+    EXPECT_EQ(leaf->getChildrenCount(), 0u);
+}
+
 TEST_F(NodeHierarchy, ParentKeepsItsChildrenAlive) {
     Node* parent = Node::create();
     parent->retain();

@@ -1,5 +1,6 @@
 #include "engine/widgets/ClippingNode.h"
 
+#include "engine/actions/MoveBy.h"
 #include "engine/core/RefPtr.h"
 #include "engine/widgets/ClippingRectangleNode.h"
 #include "engine/widgets/DrawNode.h"
@@ -34,6 +35,15 @@ TEST_F(ClippingNodeTest, TheStencilDrawsFirstThenTheChildrenInsideIt) {
     clipper->setStencil(nullptr);
     EXPECT_FALSE(stencil->isRunning());
     EXPECT_EQ(drawnCalls(), (Calls{"quads"}));
+}
+
+TEST_F(ClippingNodeTest, RemovalWithCleanupStopsTheStencilsActionsToo) {
+    engine::RefPtr<engine::DrawNode> stencil(engine::DrawNode::create());
+    engine::RefPtr<engine::ClippingNode> clipper(engine::ClippingNode::create(stencil.get()));
+    scene()->addChild(clipper.get());
+    stencil->runAction(engine::MoveBy::create(1.0f, engine::Vec2(60, 0)));
+    clipper->removeFromParent();
+    EXPECT_EQ(stencil->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(ClippingNodeTest, TheRectangleClipperScissorsInWorldSpace) {

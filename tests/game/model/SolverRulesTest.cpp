@@ -57,6 +57,20 @@ const RuleCase MIRRORED_CASES[] = {
     {"three columns share two rows", 15, "?l?ll? ?l?ll? ?????? ?l?ll? ?l?ll? ??????", ""},
     // Column 1 already holds its light, so its open spots prove nothing.
     {"a line that holds the piece is no member", 15, "?*??l? ?l??l? ?????? ?l??l? ?l??l? ??????", ""},
+    // Rows 1 and 4 would share columns 2 and 5 as well.
+    {"columns before rows", 15, "?l??l? ll?ll? ?????? ?l??l? ll?ll? ??????",
+     "l@0,2[c1,2 c1,5 c4,2 c4,5] l@0,5[c1,2 c1,5 c4,2 c4,5] l@2,2[c1,2 c1,5 c4,2 c4,5] "
+     "l@2,5[c1,2 c1,5 c4,2 c4,5] l@3,2[c1,2 c1,5 c4,2 c4,5] l@3,5[c1,2 c1,5 c4,2 c4,5] "
+     "l@5,2[c1,2 c1,5 c4,2 c4,5] l@5,5[c1,2 c1,5 c4,2 c4,5]"},
+    // Columns 2, 3 and 4 share three rows, but groups of two are looked for first in both.
+    {"smaller groups first", 15, "??llll ??llll ??lll? ?????? ?????? ??????",
+     "l@0,2[c0,0 c1,0 c0,1 c1,1] l@1,2[c0,0 c1,0 c0,1 c1,1] l@0,3[c0,0 c1,0 c0,1 c1,1] "
+     "l@1,3[c0,0 c1,0 c0,1 c1,1] l@0,4[c0,0 c1,0 c0,1 c1,1] l@1,4[c0,0 c1,0 c0,1 c1,1] "
+     "l@0,5[c0,0 c1,0 c0,1 c1,1] l@1,5[c0,0 c1,0 c0,1 c1,1]"},
+    // Columns 0 and 2 share rows 2 and 5, where nothing is left to mark.
+    {"a group with nothing to mark gives way", 15, "l?l??? l?l??? ?l?lll lll?l? lll?l? ?l?lll",
+     "l@3,0[c1,0 c1,1 c4,0 c4,1] l@3,1[c1,0 c1,1 c4,0 c4,1] l@5,0[c1,0 c1,1 c4,0 c4,1] "
+     "l@5,1[c1,0 c1,1 c4,0 c4,1]"},
     {"a 4 x 4 level stops at groups of two", 15, "???? ???? ???? lll?", ""},
     {"a 3 x 3 level is not searched", 15, "??? ??? ll?", ""},
 };
@@ -91,6 +105,8 @@ const RuleCase CASES[] = {
 
     {"every block position cuts the lit side", 9, "2??? .... .... ....", "l@3,0[c0,0 R0]"},
     {"line already holds a block", 9, "2??X .... .... ....", ""},
+    {"the light alone already breaks the line", 9, "0??? .... .... ....", ""},
+    {"no free block position", 9, "2bb? .... .... ....", ""},
 
     {"every light position reaches the dark side", 10, "0??? .... .... ....", "b@3,0[c0,0 R0]"},
     {"line already holds a light", 10, "0??* .... .... ....", ""},
@@ -98,9 +114,13 @@ const RuleCase CASES[] = {
     {"beyond the block and behind the planet", 11, "??2?X?? ....... ....... ....... ....... ....... .......",
      "l@5,0[c2,0] l@6,0[c2,0] l@1,0[c2,0] l@0,0[c2,0]"},
     {"line already holds a light", 11, "*?2?X?? ....... ....... ....... ....... ....... .......", ""},
+    {"a planet is an obstacle too", 11, "??2?0?? ....... ....... ....... ....... ....... .......",
+     "l@5,0[c2,0] l@6,0[c2,0] l@1,0[c2,0] l@0,0[c2,0]"},
 
     {"beyond the light and behind the planet", 12, "?1?*?1? ....... ....... ....... ....... ....... .......",
      "b@4,0[c1,0 c3,0] b@0,0[c1,0 c3,0]"},
+    {"the farther of two lights threatens", 12, "?1?*?*? ....... ....... ....... ....... ....... .......",
+     "b@4,0[c1,0 c5,0] b@6,0[c1,0 c5,0] b@0,0[c1,0 c5,0]"},
     {"block between the dark side and the light", 12, "?1X*?1? ....... ....... ....... ....... ....... .......",
      ""},
 
@@ -108,6 +128,7 @@ const RuleCase CASES[] = {
     {"a light between", 13, "0?*b0 ..... ..... ..... .....", ""},
     {"a block between", 13, "0?Xb0 ..... ..... ..... .....", ""},
     {"the second side is lit", 13, "0?.b1 ..... ..... ..... .....", ""},
+    {"the second planet starts the next pair", 13, "0?1?0 ..... ..... ..... .....", "l@3,0[c2,0 c4,0]"},
 
     {"between two lit sides", 14, "2?l.1 ..... ..... ..... .....", "b@1,0[c0,0 c4,0] b@2,0[c0,0 c4,0]"},
     {"nothing open between", 14, "2...1 ..... ..... ..... .....", ""},

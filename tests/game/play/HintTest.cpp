@@ -98,6 +98,10 @@ const HintCase CASES[] = {
      {"rc R0 0", "text hint_badlylitplanet_should R0 -", "cell 0,0 0 -"}},
     {"light on a dark side", "0X*. .... .... ....", "0*X? ???? ???? ????", HINT_BUTTON, true,
      {"rc R0 0", "text hint_badlylitplanet_shouldnot R0 -", "cell 0,0 0 -"}},
+    // Down before up in a column: the light below shines on a dark side before the lit top
+    // side misses its light.
+    {"a column's planet, down side first", "*... 3... .... X...", "X??? 3??? *??? ????", HINT_BUTTON, true,
+     {"rc C0 0", "text hint_badlylitplanet_shouldnot C0 -", "cell 0,1 0 -"}},
     {"a line without its block is not judged", "0X*. .... .... ....", "0*?? ???? ???? ????", HINT_BUTTON, true,
      {"cell 1,0 0 -", "text hint_cellerror - -"}},
     {"wrong cell, tutorial's third kind", SOLUTION, "??*? ???? ???? ????", HINT_TUTORIAL_3, true,

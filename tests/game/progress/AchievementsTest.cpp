@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ protected:
 
     ScopedTimeZone m_zone{"Europe/Paris"};
     ProgressFolder m_folder;
+    progresstest::TestLoc m_loc{m_folder, LANG_ENGLISH};
     TestPacks m_test{m_folder, ScopedTimeZone::Local(2021, 1, 10, 12, 0)};
     Packs& m_packs = m_test.packs;
     SaveData m_save;
@@ -77,6 +79,13 @@ TEST_F(AchievementsTest, LevelCountsBecomeSteps) {
     EXPECT_FALSE(Check(Definition("ach_leveldaily", {{"size", "4x4"}})).unlocked);
     m_save.gamePlayData.nbHintsUsed = 4;
     EXPECT_EQ(Check(Definition("ach_usehints", {}, true)).steps, 4);
+}
+
+TEST_F(AchievementsTest, LevelCountsOfAnEditedSaveStopAtTheIntRange) {
+    m_save.completedClassic = {{4, INT_MAX}};
+    m_save.completedDaily = {{4, INT_MAX}};
+    EXPECT_EQ(Check(Definition("ach_levels", {}, true)).steps, INT_MAX);
+    EXPECT_EQ(Check(Definition("ach_levels_size", {{"size", "4x4"}}, true)).steps, INT_MAX);
 }
 
 TEST_F(AchievementsTest, PlayTimeInWholeHours) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,7 @@ protected:
 
     ScopedTimeZone m_zone{"Europe/Paris"};
     ProgressFolder m_folder;
+    progresstest::TestLoc m_loc{m_folder, LANG_ENGLISH};
     TestPacks m_test{m_folder, ScopedTimeZone::Local(2021, 1, 10, 12, 0)};
     FakeCloud m_cloud;
     SaveData m_main;
@@ -174,7 +177,7 @@ TEST_F(CloudSaveTest, StartUpLoadCountsTheRunAndAsksForNotificationsFromTheFourt
         float playTime;
         bool asks;
     };
-    const Case cases[] = {{3, 121, true}, {2, 121, false}, {3, 120, false}, {7, 5000, true}};
+    const Case cases[] = {{3, 121, true}, {2, 121, false}, {3, 120, false}, {7, 5000, true}, {INT_MAX, 121, true}};
     for (const Case& c : cases) {
         WriteSaveFile("{\"NbRuns\":" + std::to_string(c.previousRuns) + ",\"PlayTime\":" + std::to_string(c.playTime) + "}");
         const std::string before = m_folder.Read("dbg.sav");
@@ -183,7 +186,7 @@ TEST_F(CloudSaveTest, StartUpLoadCountsTheRunAndAsksForNotificationsFromTheFourt
         content.Load();
         EXPECT_TRUE(content.IsLoaded());
         EXPECT_TRUE(m_main.IsLoaded());
-        EXPECT_EQ(m_main.nbRuns, c.previousRuns + 1);
+        EXPECT_EQ(m_main.nbRuns, std::min<long long>(c.previousRuns + 1LL, INT_MAX));
         EXPECT_EQ(engine::JavaHost::instance().received("notificationaskpermissions").size(), c.asks ? 1u : 0u)
             << c.previousRuns << " " << c.playTime;
         EXPECT_EQ(m_folder.Read("dbg.sav"), before);  // the start itself saves nothing

@@ -105,6 +105,37 @@ TEST(PackTest, MinMaxInfosLeaveOutTheFirstLevel) {
     }
 }
 
+// Latin-script languages show the upper-cased text id with the Latin font; the others the id
+// itself. A daily pack is named by its date.
+TEST(PackTest, NamesFollowTheLanguage) {
+    struct Case {
+        kzLanguage language;
+        const char* name;
+        int latinFont;
+        const char* dailyName;
+    };
+    const Case cases[] = {
+        {LANG_FRENCH, "Nom", 1, "1 M1!"},
+        {LANG_RUSSIAN, "imya", 0, "1 ru-janvier"},
+        {LANG_ENGLISH, "Name", 1, "M1 1!"},
+    };
+    for (const Case& c : cases) {
+        ProgressFolder folder;
+        progresstest::TestLoc loc(folder, c.language,
+                                  {{"pack_name", {{"en", "name"}, {"fr", "nom"}, {"ru", "imya"}}},
+                                   {"PACK_NAME", {{"en", "Name"}, {"fr", "Nom"}, {"ru", "IMYA"}}}});
+        Pack pack("{\"id\":\"N\",\"name\":\"pack_name\",\"levels\":[{\"diff\":0,\"cells\":\"*X X*\"}]}");
+        int latinFont = -1;
+        EXPECT_EQ(pack.GetNameAndFont(&latinFont), c.name) << c.language;
+        EXPECT_EQ(latinFont, c.latinFont) << c.language;
+
+        Pack daily("{\"id\":\"d-000000-00\",\"tags\":[\"daily\"],\"levels\":[{\"diff\":0,\"cells\":\"*X X*\"}]}");
+        daily.SetDailyName(1, 0, 366);
+        EXPECT_EQ(daily.GetNameAndFont(nullptr), c.dailyName) << c.language;
+        EXPECT_EQ(daily.GetDailySeed(), 366);
+    }
+}
+
 // Damaged lines among good ones: each bad line or level is left out with an error, and what
 // is sound stays.
 TEST(PackTest, MessyFileKeepsItsSoundPacksAndLevels) {

@@ -34,17 +34,31 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
+TEST(PacksSingleton, TakeoverAndDestruction) {
+    testsupport::LogCapture log;
+    auto* first = new Packs();
+    auto* second = new Packs();
+    EXPECT_EQ(Packs::Get(), second);
+    EXPECT_TRUE(log.contains("Error: already existing singleton"));
+    delete second;
+    EXPECT_EQ(Packs::Get(), nullptr);
+    log.clear();
+    delete first;
+    EXPECT_TRUE(log.contains("Error: not Get pointer"));
+}
+
 class PacksTest : public ::testing::Test {
 protected:
     ScopedTimeZone m_zone{"Europe/Paris"};
     ProgressFolder m_folder;
+    progresstest::TestLoc m_loc{m_folder, LANG_ENGLISH};
 };
 
 TEST_F(PacksTest, LooksUpClassicPacksAndSources) {
     TestPacks test(m_folder, ScopedTimeZone::Local(2021, 1, 10, 12, 0));
     Packs& packs = test.packs;
     EXPECT_TRUE(packs.IsLoaded());
-    EXPECT_EQ(Packs::Get, &packs);
+    EXPECT_EQ(Packs::Get(), &packs);
     ASSERT_EQ(packs.GetNbClassicPacks(), 3);
     EXPECT_EQ(packs.GetClassicPack(0)->GetId(), "A");
     EXPECT_EQ(packs.GetClassicPack(2)->GetId(), "C");
@@ -146,6 +160,8 @@ TEST_F(PacksTest, OneJanuaryGivesThatDaysPacksInOrder) {
     ASSERT_EQ(today.size(), 2u);
     EXPECT_EQ(today[0]->GetId(), "D-000366-00");
     EXPECT_EQ(today[1]->GetId(), "D-000366-01");
+    EXPECT_EQ(today[1]->GetNameAndFont(nullptr), "M1 1!");
+    EXPECT_EQ(today[1]->GetDailySeed(), 366);
     EXPECT_EQ(today[1]->GetAnalyticsName(), "daily_0_1");
     EXPECT_EQ(test.packs.GetDailyPacks(1)[1]->GetAnalyticsName(), "daily_1_1");
     EXPECT_EQ(test.packs.GetPack("D-000100-00")->GetAnalyticsName(), "D-000100-00");
@@ -176,6 +192,18 @@ TEST_F(PacksTest, GapsAndDisorderInTheDailyFile) {
     EXPECT_EQ(day[0]->GetId(), "D-000372-01");
     EXPECT_TRUE(log.contains("no daily source for D-000372-00"));
     EXPECT_EQ(test.packs.GetDailyPacks(2).size(), 2u);
+}
+
+// The fourteen days are listed once even when today's rotation day lacks every source.
+TEST_F(PacksTest, TodayMissingFromTheDailyFile) {
+    std::vector<std::string> lines = Lines(ReadFixture("daily.packs.txt"));
+    lines.erase(lines.begin(), lines.begin() + 2);  // d-000000-00 and d-000000-01
+    testsupport::LogCapture log;
+    TestPacks test(m_folder, ScopedTimeZone::Local(2021, 1, 10, 12, 0), ReadFixture("classic.packs.txt"), Joined(lines));
+    EXPECT_TRUE(test.packs.GetDailyPacks(0).empty());  // day 375 rotates to day 0
+    EXPECT_EQ(test.packs.GetDailyPacks(1).size(), 2u);
+    EXPECT_EQ(test.packs.GetDailyPacks(1).size(), 2u);
+    EXPECT_TRUE(log.contains("no daily source for D-000375-00"));
 }
 
 TEST_F(PacksTest, DayOutsideTheWindowGivesNoPacks) {

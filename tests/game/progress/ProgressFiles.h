@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
 #include "game/progress/Packs.h"
 #include "kzlib/core/kzGenerics.h"
+#include "kzlib/loc/kzLanguageTable.h"
+#include "kzlib/loc/kzLoc.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/save/kzSave.h"
 #include "kzlib/save/kzSaveRWWrapperVector.h"
@@ -84,6 +87,68 @@ public:
 private:
     std::string m_previousWritable;
     std::string m_path;
+};
+
+// One text id with its text per language code.
+struct TextRow {
+    std::string id;
+    std::map<std::string, std::string> texts;
+};
+
+// The localisation in a language whose font exists, with the date texts of English, French and
+// Russian and any further rows, read from a text table in the folder.
+class TestLoc {
+public:
+    TestLoc(const ProgressFolder& folder, kzLanguage language, std::vector<TextRow> rows = {})
+        : m_previousSearchPaths(engine::FileUtils::getInstance().getSearchPaths()) {
+        const char* const months[] = {"janvier", "february", "march", "april", "may", "june", "july", "august",
+                                      "september", "october", "november", "december"};
+        for (int m = 0; m < 12; ++m) {
+            rows.push_back({"month" + std::to_string(m + 1), {{"en", months[m]}, {"fr", months[m]}, {"ru", "ru-" + std::string(months[m])}}});
+            rows.push_back({"MONTH" + std::to_string(m + 1), {{"en", "M" + std::to_string(m + 1)}, {"fr", "M" + std::to_string(m + 1)}}});
+        }
+        rows.push_back({"day_mon", {{"en", "%s %d"}, {"fr", "%d %s"}, {"ru", "%d %s"}}});
+        rows.push_back({"DAY_MON", {{"en", "%s %d!"}, {"fr", "%d %s!"}}});
+        std::filesystem::create_directories(folder.path() + "loc");
+        std::ofstream(folder.path() + "loc/loc.csv") << TextTable(rows);
+        engine::FileUtils::getInstance().setSearchPaths({folder.path(), std::string(KZ_TEST_FIXTURES) + "/loc/"});
+        kzLoc::SetLanguage(language);
+        loc.Load();
+        loc.LoadUpdate(0);  // the one text table; the fonts are not needed here
+    }
+    ~TestLoc() { engine::FileUtils::getInstance().setSearchPaths(m_previousSearchPaths); }
+    TestLoc(const TestLoc&) = delete;
+    TestLoc& operator=(const TestLoc&) = delete;
+
+    kzLoc loc;
+
+private:
+    static std::string TextTable(const std::vector<TextRow>& rows) {
+        const auto line = [](std::vector<std::string> cells) {
+            std::string text;
+            for (size_t i = 0; i < cells.size(); ++i) {
+                text += (i ? ",\"" : "\"") + cells[i] + "\"";
+            }
+            return text + "\n";
+        };
+        constexpr size_t COLUMNS = 24;
+        std::vector<std::string> header(COLUMNS);
+        for (const kzLanguageInfo& info : kzLanguageTable::Supported()) {
+            header[static_cast<size_t>(info.column)] = info.code;
+        }
+        std::string csv = line(header);
+        for (const TextRow& row : rows) {
+            std::vector<std::string> cells(COLUMNS);
+            cells[1] = row.id;
+            for (const auto& [code, text] : row.texts) {
+                cells[static_cast<size_t>(kzLanguageTable::FindByCode(code)->column)] = text;
+            }
+            csv += line(cells);
+        }
+        return csv;
+    }
+
+    std::vector<std::string> m_previousSearchPaths;
 };
 
 // The fixture packs loaded into a registry whose clock stands at a given instant. The

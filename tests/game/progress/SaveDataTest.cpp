@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "game/progress/Pack.h"
@@ -30,6 +31,7 @@ class SaveDataTest : public ::testing::Test {
 protected:
     ScopedTimeZone m_zone{"Europe/Paris"};
     ProgressFolder m_folder;
+    progresstest::TestLoc m_loc{m_folder, LANG_ENGLISH};
     TestPacks m_test{m_folder, ScopedTimeZone::Local(2021, 1, 10, 12, 0)};
     Packs& m_packs = m_test.packs;
     SaveData m_save;
@@ -59,6 +61,13 @@ TEST_F(SaveDataTest, DefaultsAndResetGiveTheSavedDefaults) {
     save.AddHints(3);
     save._Reset();
     EXPECT_EQ(kzSerializer::Serialize(save), defaults);
+}
+
+TEST_F(SaveDataTest, DefaultLanguageIsTheCurrentOne) {
+    testsupport::LogCapture log;  // a second localisation takes over from the fixture's
+    progresstest::TestLoc french(m_folder, LANG_FRENCH);
+    SaveData save;
+    EXPECT_EQ(save.language, LANG_FRENCH);
 }
 
 TEST_F(SaveDataTest, VolumesStayInTheirRangeAndTellTheAdsWhenMuted) {
@@ -164,6 +173,29 @@ TEST_F(SaveDataTest, CompletionsCountEachLevelOnceAndStatisticsEveryTime) {
     m_save.AddCompletedLevel(b, 4, none);
     EXPECT_TRUE(log.contains("invalid level 4 for completedlevel"));
     EXPECT_EQ(m_save.GetNbCompletedLevels(false, -1), 4);
+}
+
+// An edited save may hold counts at the edge of the int range: what the game adds to them
+// stops there instead of overflowing.
+TEST_F(SaveDataTest, CountsOfAnEditedSaveStopAtTheIntRange) {
+    const std::string max = std::to_string(INT_MAX);
+    ASSERT_TRUE(progresstest::LoadJson(
+        m_save, "{\"CompletedClassic\":[{\"key\":4,\"value\":" + max + "},{\"key\":5,\"value\":" + max + "}],"
+                "\"CompletedDaily\":[{\"key\":4,\"value\":" + max + "}],"
+                "\"game_play_data\":{\"_nb_levels_using_indicators\":" + max + ",\"_nb_hints_used\":" + max +
+                    ",\"_nb_show_errors_used\":" + max + "}}"));
+    EXPECT_EQ(m_save.GetNbCompletedLevels(false, -1), INT_MAX);
+    EXPECT_EQ(m_save.GetNbCompletedLevelsTotal(), INT_MAX);
+    EXPECT_EQ(m_save.GetNbCompletedLevelsTotal(4), INT_MAX);
+    LevelStats stats;
+    stats.hints = INT_MAX;
+    stats.showErrors = 1;
+    stats.usedIndicators = true;
+    m_save.AddCompletedLevel(m_packs.GetPack("A"), 0, stats);  // 4 rows
+    EXPECT_EQ(m_save.completedClassic[4], INT_MAX);
+    EXPECT_EQ(m_save.gamePlayData.nbLevelsUsingIndicators, INT_MAX);
+    EXPECT_EQ(m_save.gamePlayData.nbHintsUsed, INT_MAX);
+    EXPECT_EQ(m_save.gamePlayData.nbShowErrorsUsed, INT_MAX);
 }
 
 TEST_F(SaveDataTest, LevelUnlockStates) {

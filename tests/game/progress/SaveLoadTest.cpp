@@ -90,6 +90,7 @@ class SaveLoadTest : public ::testing::Test {
 protected:
     ScopedTimeZone m_zone{"Europe/Paris"};
     ProgressFolder m_folder;
+    progresstest::TestLoc m_loc{m_folder, LANG_ENGLISH};
     std::time_t m_now = ScopedTimeZone::Local(2021, 1, 10, 12, 0);  // day 375
 };
 
@@ -275,6 +276,23 @@ TEST_F(SaveLoadTest, EndlessDailyPackSavesAreCut) {
     ASSERT_EQ(save.packSaves.size(), 31u);
     EXPECT_EQ(save.packSaves.front().packId, "D-001969-00");
     EXPECT_EQ(save.packSaves.back().packId, "D-001999-00");
+}
+
+// Nor do endless boards of days to come make a daily pack each: only the boards of the newest
+// daily packs are kept, as many packs as there may be daily pack saves.
+TEST_F(SaveLoadTest, EndlessDailyBoardsAreCut) {
+    TestPacks test(m_folder, m_now);
+    std::string json = "{\"LevelSaveList\":[";
+    for (int day = 0; day < 2000; ++day) {
+        json += (day ? "," : "") + std::string("{\"_pack_id\":\"") +
+                Packs::DailyId(Packs::saveable_pack_format, 375 + day, 0) + "\",\"_level_id\":0,\"_state\":" +
+                UnsetBoard(4) + "}";
+    }
+    SaveData save;
+    ASSERT_TRUE(LoadJson(save, json + "]}"));
+    ASSERT_EQ(save.levelSaves.size(), 31u);
+    EXPECT_EQ(save.levelSaves.front().packId, "D-002344-00");
+    EXPECT_EQ(save.levelSaves.back().packId, "D-002374-00");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST_F(kzContentLoaderTest, LoadCancelsEveryQueuedUnloadOfTheSameContent) {
     TestContent a(log, "a");
     TestContent b(log, "b");
     loader.AddToUnload({&a, &b, &a});
-    loader.AddToLoad({&a});
+    loader.AddToLoad(&a);
     EXPECT_EQ(loader.GetUnloadList(), (std::list<kzContent*>{&b}));
     EXPECT_TRUE(loader.GetLoadList().empty());
 }

@@ -1,6 +1,8 @@
 #include "kzlib/core/kzGame.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -141,6 +143,18 @@ TEST_F(GameFixture, MissingVersionFileIsReportedAndStartUpGoesOn) {
     Launch();
     EXPECT_TRUE(capture.contains("Error: could not load version"));
     EXPECT_EQ(game->GetVersion(), "");
+}
+
+TEST_F(GameFixture, InitGivesTheApplicationsTextsTheDeviceLanguage) {
+    std::filesystem::create_directories(root / "fonts");
+    std::ofstream(root / "fonts" / "ru.fnt") << "info face=\"ru\"\n";
+    const char* previous = std::getenv("LC_ALL");
+    const std::string saved = previous ? previous : "";
+    setenv("LC_ALL", "ru_RU.UTF-8", 1);
+    Launch();
+    previous ? setenv("LC_ALL", saved.c_str(), 1) : unsetenv("LC_ALL");
+    EXPECT_EQ(kzLoc::Get(), &game->GetLoc());
+    EXPECT_EQ(kzLoc::GetLanguage(), LANG_RUSSIAN);
 }
 
 TEST_F(GameFixture, FrameUpdatesManagersThenTheModeThenPostUpdates) {

@@ -10,13 +10,13 @@ namespace {
 TEST(kzGenericsImpl, SingletonTakeoverAndDestruction) {
     testsupport::LogCapture log;
     auto* first = new kzGenericsImpl();
-    EXPECT_EQ(kzGenerics::Get, first);
+    EXPECT_EQ(kzGenerics::Get(), first);
     EXPECT_TRUE(log.lines().empty());
     auto* second = new kzGenericsImpl();
-    EXPECT_EQ(kzGenerics::Get, second);
+    EXPECT_EQ(kzGenerics::Get(), second);
     EXPECT_TRUE(log.contains("Error: already a kzGenerics"));
     delete second;
-    EXPECT_EQ(kzGenerics::Get, nullptr);
+    EXPECT_EQ(kzGenerics::Get(), nullptr);
     log.clear();
     delete first;
     EXPECT_TRUE(log.contains("Error: no kzGenerics to destroy"));
@@ -26,8 +26,9 @@ TEST(kzGenericsImpl, UtcTimeIsTheSystemClockInSeconds) {
     kzGenericsImpl generics;
     const int64_t before = std::time(nullptr);
     const int64_t now = generics.GetUTCTime();
+    const int64_t after = std::time(nullptr);
     EXPECT_GE(now, before);
-    EXPECT_LE(now, before + 1);
+    EXPECT_LE(now, after);
 }
 
 TEST(kzGenericsImpl, LocalDateFillsOnlyTheGivenOutputs) {

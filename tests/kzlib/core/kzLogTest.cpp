@@ -28,4 +28,17 @@ TEST(kzLog, StoreGetsTextWithoutPrefixOnceInstalled) {
     EXPECT_EQ(g_stored[0].second, "UI Message: play");
 }
 
+// A lone surrogate has no multibyte form in any locale, so "%ls" cannot format it.
+const wchar_t* const UNFORMATTABLE = L"\xD800";
+
+TEST(kzLog, LineThatCannotBeFormattedIsReportedAsAnError) {
+    testsupport::LogCapture capture;
+    g_stored.clear();
+    kzSetLogStore(&storeLine);
+    kzLog("Platform", "%ls", UNFORMATTABLE);
+    kzSetLogStore(nullptr);
+    EXPECT_EQ(capture.lines(), std::vector<std::string>{"Error: Log error"});
+    EXPECT_EQ(g_stored, (std::vector<std::pair<std::string, std::string>>{{"Error", "Log error"}}));
+}
+
 }  // namespace

@@ -51,4 +51,16 @@ TEST(kzDebug, SecondManagerIsReportedIntoTheFirstStoreAndTakesOver) {
     EXPECT_EQ(first.GetLogs().GetLines().size(), 1u);
 }
 
+TEST(kzDebug, TextThatCannotBeFormattedIsStoredAsALogError) {
+    testsupport::LogCapture capture;
+    kzDebug debug;
+    // A lone surrogate has no multibyte form in any locale.
+    debug.Log("Debug", "%ls", L"\xD800");
+    const std::vector<kzDebugLogs::LogLine>& lines = debug.GetLogs().GetLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].category, "Error");
+    EXPECT_EQ(lines[0].text, "Log error");
+    EXPECT_TRUE(capture.lines().empty());
+}
+
 }  // namespace

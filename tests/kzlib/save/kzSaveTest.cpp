@@ -325,14 +325,14 @@ TEST(kzSaveMulti, StopsAtTheFirstFailure) {
 TEST(kzSaveManager, Singleton) {
     testsupport::LogCapture log;
     auto* first = new kzSave();
-    EXPECT_EQ(kzSave::Get, first);
+    EXPECT_EQ(kzSave::Get(), first);
     auto* second = new kzSave();
-    EXPECT_EQ(kzSave::Get, second);
+    EXPECT_EQ(kzSave::Get(), second);
     EXPECT_TRUE(log.contains("Error: already existing singleton"));
     delete first;
-    EXPECT_EQ(kzSave::Get, second);
+    EXPECT_EQ(kzSave::Get(), second);
     delete second;
-    EXPECT_EQ(kzSave::Get, nullptr);
+    EXPECT_EQ(kzSave::Get(), nullptr);
 }
 
 }  // namespace

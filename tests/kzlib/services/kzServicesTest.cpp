@@ -83,6 +83,9 @@ class Network : public kzAdsPlatform {
 public:
     explicit Network(std::string name) : m_name(std::move(name)) {}
     std::string GetName() const override { return m_name; }
+    void SetAppMuted(bool muted) override { mutedCalls.push_back(muted); }
+
+    std::vector<bool> mutedCalls;
 
 private:
     std::string m_name;
@@ -93,6 +96,19 @@ TEST(kzAds, ProviderIsFoundByItsExactName) {
     ads.TEST_AddProvider(std::make_unique<Network>("kzAdsGoogleAds"));
     EXPECT_NE(ads.GetProvider("kzAdsGoogleAds"), nullptr);
     EXPECT_EQ(ads.GetProvider("kzAdsGoogle"), nullptr);
+}
+
+TEST(kzAds, OnlyAChangeOfTheMutedStateReachesTheProviders) {
+    kzAds ads;
+    auto owned = std::make_unique<Network>("kzAdsGoogleAds");
+    Network* network = owned.get();
+    ads.TEST_AddProvider(std::move(owned));
+    ads.SetAppMuted(false);
+    ads.SetAppMuted(true);
+    ads.SetAppMuted(true);
+    ads.SetAppMuted(false);
+    EXPECT_EQ(network->mutedCalls, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(ads.IsAppMuted());
 }
 
 TEST(kzAdsPlatform, EventWithFewerThanTwoItemsIsReported) {

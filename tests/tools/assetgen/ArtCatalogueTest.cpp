@@ -17,6 +17,7 @@ TEST(ArtCatalogueTest, EntriesNameTheirFrames) {
         "sheet 1\n"
         "frame empty.png 64 64 mark kind=empty   # trailing comment\n"
         "button button_hint 96 96 icon glyph=hint\n"
+        "page\n"
         "anim sun 3 2 64 64 sun\n"
         "sheet 2\n"
         "anim etoile_filante 2 1 256 64 shooting_star trim digits=3\n"
@@ -32,7 +33,10 @@ TEST(ArtCatalogueTest, EntriesNameTheirFrames) {
     EXPECT_EQ(entries[3].frameNames(),
               (std::vector<std::string>{"etoile_filante/etoile_filante_000.png", "etoile_filante/etoile_filante_001.png"}));
     EXPECT_TRUE(entries[3].trim);
+    EXPECT_EQ(entries[1].page, 0);
+    EXPECT_EQ(entries[2].page, 1);
     EXPECT_EQ(entries[3].sheet, "2");
+    EXPECT_EQ(entries[3].page, 0);
     EXPECT_EQ(entries[4].sheet, "");
     EXPECT_EQ(catalogue->sheetBases(), (std::vector<std::string>{"1", "2"}));
 }
@@ -51,6 +55,7 @@ TEST(ArtCatalogueTest, BadLinesAreReportedWithTheirLineNumber) {
         {"sheet 1\nanim a x 1 10 10 p\n", "an animation needs a frame count and a step"},
         {"sheet 1\nframe a.png 10 10 p shiny\n", "unknown flag"},
         {"sheet 1\nsprite a.png 10 10 p\n", "unknown keyword"},
+        {"page\nsheet 1\n", "a page line stands alone, after a sheet line"},
         {"sheet 1\nframe a.png 10 10 p\nframe a.png 20 20 p\n", "a name that another entry already provides"},
         {"sheet 1\nbutton b 10 10 p\nframe b_down.png 10 10 p\n", "a name that another entry already provides"},
     };
