@@ -7,14 +7,15 @@
 namespace engine {
 namespace {
 
+// Never destroyed: worker threads that the static caches stop at exit may still log.
 std::mutex& logMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex();
+    return *mutex;
 }
 
 LogSink& currentSink() {
-    static LogSink sink;
-    return sink;
+    static auto* sink = new LogSink();
+    return *sink;
 }
 
 }  // namespace

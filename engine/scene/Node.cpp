@@ -7,6 +7,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/RefFactory.h"
 #include "engine/core/RefPtr.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
@@ -48,13 +49,8 @@ Node::~Node() {
 }
 
 Node* Node::create() {
-    Node* node = new Node();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    auto* node = new Node();
+    return finishCreate(node, node->init());
 }
 
 bool Node::init() { return true; }

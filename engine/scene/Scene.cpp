@@ -1,17 +1,13 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/core/RefFactory.h"
 #include "engine/scheduler/Director.h"
 
 namespace engine {
 
 Scene* Scene::create() {
-    Scene* scene = new Scene();
-    if (!scene->init()) {
-        scene->release();
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    auto* scene = new Scene();
+    return finishCreate(scene, scene->init());
 }
 
 bool Scene::init() {

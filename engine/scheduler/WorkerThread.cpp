@@ -23,6 +23,9 @@ void WorkerThread::post(Job job) {
     }
     {
         std::lock_guard lock(m_mutex);
+        if (m_stopping) {
+            return;
+        }
         m_jobs.push_back(std::move(job));
         if (!m_thread.joinable()) {
             m_thread = std::thread([this] { run(); });

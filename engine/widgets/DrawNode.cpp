@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/MathUtil.h"
+#include "engine/core/RefFactory.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -30,12 +31,7 @@ std::vector<Vec2> circlePoints(const Vec2& centre, float radius, float angle, un
 
 DrawNode* DrawNode::create() {
     auto* node = new DrawNode();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return finishCreate(node, node->init());
 }
 
 void DrawNode::addTriangleFan(const std::vector<Vec2>& points, const Color4B& color) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/Log.h"
+#include "engine/core/RefFactory.h"
 #include "engine/platform/Utf.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/FontAtlasCache.h"
@@ -34,12 +35,7 @@ Label::Label(TextHAlignment horizontal, TextVAlignment vertical) : m_hAlignment(
 
 Label* Label::create() {
     auto* label = new Label();
-    if (!label->init()) {
-        label->release();
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return finishCreate(label, label->init());
 }
 
 Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment alignment,

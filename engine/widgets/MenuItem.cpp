@@ -1,17 +1,13 @@
 #include "engine/widgets/MenuItem.h"
 
+#include "engine/core/RefFactory.h"
 #include "engine/core/RefPtr.h"
 
 namespace engine {
 
 MenuItem* MenuItem::create(Callback callback) {
     auto* item = new MenuItem();
-    if (!item->initWithCallback(std::move(callback))) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return finishCreate(item, item->initWithCallback(std::move(callback)));
 }
 
 bool MenuItem::initWithCallback(Callback callback) {

@@ -1,5 +1,6 @@
 #include "engine/widgets/MenuItemImage.h"
 
+#include "engine/core/RefFactory.h"
 #include "engine/widgets/Sprite.h"
 
 namespace engine {
@@ -13,12 +14,7 @@ MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::s
         return nullptr;
     }
     auto* item = new MenuItemImage();
-    if (!item->initWithNormalSprite(normal, selected, disabled, std::move(callback))) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return finishCreate(item, item->initWithNormalSprite(normal, selected, disabled, std::move(callback)));
 }
 
 }  // namespace engine

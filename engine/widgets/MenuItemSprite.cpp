@@ -1,17 +1,13 @@
 #include "engine/widgets/MenuItemSprite.h"
 
 #include "engine/Log.h"
+#include "engine/core/RefFactory.h"
 
 namespace engine {
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Callback callback) {
     auto* item = new MenuItemSprite();
-    if (!item->initWithNormalSprite(normal, selected, disabled, std::move(callback))) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return finishCreate(item, item->initWithNormalSprite(normal, selected, disabled, std::move(callback)));
 }
 
 bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, Callback callback) {

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/RefFactory.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/VertexColor.h"
 
@@ -38,12 +39,7 @@ Vec2 borderPoint(const Vec2& centre, float angle) {
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     auto* timer = new ProgressTimer();
-    if (!timer->initWithSprite(sprite)) {
-        timer->release();
-        return nullptr;
-    }
-    timer->autorelease();
-    return timer;
+    return finishCreate(timer, timer->initWithSprite(sprite));
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/RefFactory.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/widgets/VertexColor.h"
@@ -24,22 +25,12 @@ std::array<float, 4> spans(float total, float first, float last) {
 
 Scale9Sprite* Scale9Sprite::create() {
     auto* sprite = new Scale9Sprite();
-    if (!sprite->init()) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return finishCreate(sprite, sprite->init());
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
     auto* sprite = new Scale9Sprite();
-    if (!sprite->initWithSpriteFrame(frame, capInsets)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return finishCreate(sprite, sprite->initWithSpriteFrame(frame, capInsets));
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets) {

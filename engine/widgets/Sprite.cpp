@@ -1,6 +1,7 @@
 #include "engine/widgets/Sprite.h"
 
 #include "engine/Log.h"
+#include "engine/core/RefFactory.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Animation.h"
 #include "engine/resources/SpriteFrameCache.h"
@@ -10,16 +11,6 @@
 namespace engine {
 namespace {
 
-template <typename Init>
-Sprite* build(Sprite* sprite, Init init) {
-    if (!init(sprite)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
 Rect wholeTexture(const Texture2D* texture) {
     return texture ? Rect(Vec2(), texture->getContentSize()) : Rect();
 }
@@ -27,7 +18,8 @@ Rect wholeTexture(const Texture2D* texture) {
 }  // namespace
 
 Sprite* Sprite::create() {
-    return build(new Sprite(), [](Sprite* s) { return s->init(); });
+    auto* sprite = new Sprite();
+    return finishCreate(sprite, sprite->init());
 }
 
 Sprite* Sprite::create(const std::string& imageFile) {
@@ -40,11 +32,13 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    return build(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
+    auto* sprite = new Sprite();
+    return finishCreate(sprite, sprite->initWithTexture(texture, rect, rotated));
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return build(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+    auto* sprite = new Sprite();
+    return finishCreate(sprite, sprite->initWithSpriteFrame(frame));
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
         m_files.setWritablePath(m_root.path() + "writable");
     }
 
-    enginetest::TempFolder m_root;
+    testsupport::TempFolder m_root;
     FileUtils m_files;
 };
 

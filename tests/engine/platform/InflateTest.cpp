@@ -1,30 +1,15 @@
 #include "engine/platform/Inflate.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <string>
 
+#include "tests/support/Deflate.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// windowBits 15 writes a zlib header, 31 a gzip header.
-Bytes deflateText(const std::string& text, int windowBits) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    Bytes out(deflateBound(&stream, text.size()) + 32);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
 
 std::string asText(const Bytes& bytes) {
     return std::string(bytes.begin(), bytes.end());
@@ -34,7 +19,7 @@ const std::string kText = std::string(200000, 'a') + "tail of a long and very co
 
 TEST(InflateTest, DecodesZlibAndGzipStreamsUpToTheCap) {
     for (const int windowBits : {15, 31}) {
-        const Bytes packed = deflateText(kText, windowBits);
+        const Bytes packed = testsupport::deflateText(kText, windowBits);
         const auto exact = engine::inflateStream(packed, kText.size());
         ASSERT_TRUE(exact) << windowBits;
         EXPECT_EQ(asText(*exact), kText);
@@ -46,13 +31,13 @@ TEST(InflateTest, DecodesZlibAndGzipStreamsUpToTheCap) {
 }
 
 TEST(InflateTest, AnEmptyStreamGivesNoBytes) {
-    const auto out = engine::inflateStream(deflateText("", 15), 16);
+    const auto out = engine::inflateStream(testsupport::deflateText("", 15), 16);
     ASSERT_TRUE(out);
     EXPECT_TRUE(out->empty());
 }
 
 TEST(InflateTest, RefusesBadInputAndOutputPastTheCap) {
-    const Bytes packed = deflateText(kText, 15);
+    const Bytes packed = testsupport::deflateText(kText, 15);
     const Bytes truncated(packed.begin(), packed.begin() + packed.size() / 2);
     Bytes damaged = packed;
     damaged[packed.size() / 2] ^= 0xff;

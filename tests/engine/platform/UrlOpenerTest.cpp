@@ -9,8 +9,8 @@
 #include <fstream>
 #include <thread>
 
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
         return record;
     }
 
-    enginetest::TempFolder m_bin;
+    testsupport::TempFolder m_bin;
     std::string m_savedPath;
 };
 

@@ -5,8 +5,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scheduler/MainThreadQueue.h"
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST_F(FontAtlasCacheTest, BuildsTheAtlasOnceWithItsPageTexture) {
 }
 
 TEST_F(FontAtlasCacheTest, MissingOrBrokenFontsGiveNoAtlas) {
-    enginetest::TempFolder folder;
+    testsupport::TempFolder folder;
     auto& files = engine::FileUtils::getInstance();
     files.writeStringToFile("common lineHeight=16 scaleW=8 scaleH=8\npage id=0 file=\"nowhere.png\"\n",
                             folder.path() + "nopage.fnt");

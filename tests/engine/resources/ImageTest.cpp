@@ -4,8 +4,8 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/resources/Texture2D.h"
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(ImageTest, RefusesFilesThatAreNotWholeImages) {
 }
 
 TEST(ImageTest, SavesPngAndJpegByExtension) {
-    enginetest::TempFolder folder;
+    testsupport::TempFolder folder;
     std::vector<std::uint8_t> pixels;
     for (int i = 0; i < 8 * 4; ++i) {
         pixels.insert(pixels.end(), {static_cast<std::uint8_t>(i * 8), 100, 200, static_cast<std::uint8_t>(255 - i)});

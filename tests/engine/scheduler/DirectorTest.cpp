@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Node.h"
@@ -58,6 +61,50 @@ TEST_F(DirectorFrame, RunsQueueActionsUpdatesTimersThenDrawing) {
     engine.runFrames(1);
     EXPECT_EQ(journal,
               (std::vector<std::string>{"queue", "action", "update -3", "update 2", "timer", "draw", "draw"}));
+}
+
+TEST_F(DirectorFrame, WhatAStepAddsWaitsForTheNextFrameOnlyWithinItsOwnKind) {
+    using Run = std::function<void()>;
+    std::vector<std::unique_ptr<int>> targets;
+    Node* node = Node::create();
+    engine.scene()->addChild(node);
+    // Each kind arranges for a function to run once, in its own step of a frame.
+    const std::function<void(Run)> queued = [this](Run run) {
+        engine.director().getScheduler()->performFunctionInMainThread(std::move(run));
+    };
+    const std::function<void(Run)> action = [node](Run run) { node->runAction(engine::CallFunc::create(run)); };
+    const std::function<void(Run)> update = [this, &targets](Run run) {
+        targets.push_back(std::make_unique<int>());
+        const int* target = targets.back().get();
+        auto* scheduler = engine.director().getScheduler();
+        scheduler->scheduleUpdate(target, 0, false, [scheduler, target, run](float) {
+            scheduler->unscheduleUpdate(target);
+            run();
+        });
+    };
+    int timers = 0;
+    const std::function<void(Run)> timer = [node, &timers](Run run) {
+        node->scheduleOnce([run](float) { run(); }, 0.0f, "once " + std::to_string(++timers));
+    };
+    const struct {
+        const char* name;
+        const std::function<void(Run)>& adder;
+        const std::function<void(Run)>& added;
+        bool sameFrame;
+    } cases[] = {
+        {"queued by queued", queued, queued, false}, {"action by action", action, action, false},
+        {"update by update", update, update, false}, {"timer by timer", timer, timer, false},
+        {"action by queued", queued, action, true},  {"timer by update", update, timer, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int runs = 0;
+        c.adder([&] { c.added([&runs] { ++runs; }); });
+        engine.runFrames(1);
+        EXPECT_EQ(runs, c.sameFrame ? 1 : 0);
+        engine.runFrames(1);
+        EXPECT_EQ(runs, 1);
+    }
 }
 
 TEST_F(DirectorFrame, CountsFramesAndKeepsTheDelta) {

@@ -2,9 +2,9 @@
 
 #include "engine/resources/Image.h"
 #include "engine/widgets/Sprite.h"
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/engine/widgets/WidgetTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST_F(RenderTextureTest, DrawsNodesIntoItsTexture) {
 }
 
 TEST_F(RenderTextureTest, SavedFilesExistWhenTheCallbackRunsInALaterFrame) {
-    enginetest::TempFolder folder;
+    testsupport::TempFolder folder;
     struct Case {
         std::string name;
         bool saved;

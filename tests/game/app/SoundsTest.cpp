@@ -12,7 +12,7 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/audio/kzAudio.h"
 #include "tests/kzlib/audio/RecordingAudioBackend.h"
-#include "tests/kzlib/core/TempFolder.h"
+#include "tests/support/WritableFolder.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override { SaveData::Main = nullptr; }
 
-    kztest::TempFolder assets;
+    testsupport::WritableFolder assets;
     Calls calls;
     engine::AudioEngine engine{std::make_unique<kztest::RecordingAudioBackend>(calls)};
     kzAudio audio{engine};

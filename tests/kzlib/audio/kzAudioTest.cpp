@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "kzlib/audio/kzContentSound.h"
 #include "kzlib/content/kzContentLoader.h"
 #include "tests/kzlib/audio/RecordingAudioBackend.h"
-#include "tests/kzlib/core/TempFolder.h"
+#include "tests/support/WritableFolder.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
         engine::FileUtils::getInstance().setResourceRoot(assets.path());
     }
 
-    kztest::TempFolder assets;
+    testsupport::WritableFolder assets;
     Calls calls;
     engine::AudioEngine engine{std::make_unique<kztest::RecordingAudioBackend>(calls)};
     kzAudio audio{engine};

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/platform/FileUtils.h"
 #include "kzlib/core/kzGenerics.h"
-#include "tests/kzlib/core/TempFolder.h"
+#include "tests/support/Deflate.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/WritableFolder.h"
 
 namespace {
 
@@ -14,21 +16,6 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
 std::string textOf(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
-
-// windowBits 15 gives a zlib wrapper, 15 + 16 a gzip one.
-Bytes deflateBytes(const std::string& text, int windowBits) {
-    z_stream stream{};
-    deflateInit2(&stream, 9, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    Bytes out(deflateBound(&stream, text.size()) + 32);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
 
 Bytes scrambled(Bytes bytes) {
     kzGenerics::ScrambleKZ(bytes.data(), bytes.size());
@@ -58,8 +45,8 @@ TEST(kzGenericsFiles, DecodeEachFormat) {
     const Case cases[] = {
         {"raw", bytesOf(text), KZ_FILE_RAW},
         {"scrambled", scrambled(bytesOf(text)), KZ_FILE_SCRAMBLED},
-        {"kzz with zlib wrapper", scrambled(deflateBytes(text, 15)), KZ_FILE_KZZ},
-        {"kzz with gzip wrapper", scrambled(deflateBytes(text, 15 + 16)), KZ_FILE_KZZ},
+        {"kzz with zlib wrapper", scrambled(testsupport::deflateText(text, 15)), KZ_FILE_KZZ},
+        {"kzz with gzip wrapper", scrambled(testsupport::deflateText(text, 15 + 16)), KZ_FILE_KZZ},
         {"unknown formats read as scrambled", scrambled(bytesOf(text)), kzFileFormat(7)},
     };
     for (const Case& c : cases) {
@@ -75,21 +62,21 @@ TEST(kzGenericsFiles, DamagedOrOversizedKzzIsRefused) {
     EXPECT_FALSE(kzGenerics::DecodeKZ(garbage, KZ_FILE_KZZ));
     EXPECT_EQ(garbage, scrambled(bytesOf("this was never deflated")));  // left unscrambled
 
-    Bytes truncated = scrambled(deflateBytes(std::string(1000, 'x'), 15));
+    Bytes truncated = scrambled(testsupport::deflateText(std::string(1000, 'x'), 15));
     truncated.resize(truncated.size() / 2);
     EXPECT_FALSE(kzGenerics::DecodeKZ(truncated, KZ_FILE_KZZ));
 
-    Bytes emptyContent = scrambled(deflateBytes("", 15));
+    Bytes emptyContent = scrambled(testsupport::deflateText("", 15));
     EXPECT_FALSE(kzGenerics::DecodeKZ(emptyContent, KZ_FILE_KZZ));
 
-    Bytes bomb = scrambled(deflateBytes(std::string(1 << 20, '\0'), 15));
+    Bytes bomb = scrambled(testsupport::deflateText(std::string(1 << 20, '\0'), 15));
     EXPECT_FALSE(kzGenerics::DecodeKZ(bomb, KZ_FILE_KZZ, 64 * 1024));
-    Bytes fits = scrambled(deflateBytes(std::string(1 << 20, '\0'), 15));
+    Bytes fits = scrambled(testsupport::deflateText(std::string(1 << 20, '\0'), 15));
     EXPECT_TRUE(kzGenerics::DecodeKZ(fits, KZ_FILE_KZZ, 1 << 20));
 }
 
 TEST(kzGenericsFiles, SaveThenLoad) {
-    kztest::TempFolder folder;
+    testsupport::WritableFolder folder;
     const std::string path = folder.path() + "data.bin";
     const Bytes content = bytesOf(std::string("\x00\x01 bytes of any value \xff", 24));
     for (kzFileFormat format : {KZ_FILE_RAW, KZ_FILE_SCRAMBLED}) {
@@ -112,7 +99,7 @@ TEST(kzGenericsFiles, SaveThenLoad) {
 }
 
 TEST(kzGenericsFiles, RelativePathsFollowTheSearchPaths) {
-    kztest::TempFolder folder;
+    testsupport::WritableFolder folder;
     auto& files = engine::FileUtils::getInstance();
     const auto previous = files.getSearchPaths();
     std::filesystem::create_directories(folder.path() + "hd/levels");
@@ -127,7 +114,7 @@ TEST(kzGenericsFiles, RelativePathsFollowTheSearchPaths) {
 }
 
 TEST(kzGenericsFiles, MissingEmptyAndUndecodableFilesLeaveTheOutputUnchanged) {
-    kztest::TempFolder folder;
+    testsupport::WritableFolder folder;
     folder.write("empty", "");
     folder.write("notkzz", "plain text");
     const struct {
@@ -148,7 +135,7 @@ TEST(kzGenericsFiles, MissingEmptyAndUndecodableFilesLeaveTheOutputUnchanged) {
 }
 
 TEST(kzGenericsFiles, KzzIsNeverWritten) {
-    kztest::TempFolder folder;
+    testsupport::WritableFolder folder;
     testsupport::LogCapture log;
     EXPECT_FALSE(kzGenerics::SaveFile(folder.path() + "x.kzz", std::string("abc"), KZ_FILE_KZZ));
     EXPECT_TRUE(log.contains(": KZZ Not supported for writing"));
@@ -156,7 +143,7 @@ TEST(kzGenericsFiles, KzzIsNeverWritten) {
 }
 
 TEST(kzGenericsFiles, AFailedWriteIsReported) {
-    kztest::TempFolder folder;
+    testsupport::WritableFolder folder;
     engine::FileUtils::getInstance().setFaultHook([](engine::FileOperation, const std::string&) { return true; });
     EXPECT_FALSE(kzGenerics::SaveFile(folder.path() + "x", std::string("abc"), KZ_FILE_SCRAMBLED));
     engine::FileUtils::getInstance().setFaultHook(nullptr);

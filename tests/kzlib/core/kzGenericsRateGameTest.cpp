@@ -4,15 +4,15 @@
 #include <string>
 
 #include "kzlib/core/kzGenerics.h"
-#include "tests/kzlib/core/TempFolder.h"
 #include "tests/kzlib/core/kzTestGame.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/WritableFolder.h"
 
 namespace {
 
 TEST(kzGenericsRateGame, OpensTheStorePageOfThePackage) {
     // An empty PATH: the address is logged but no opener runs.
-    kztest::TempFolder emptyFolder;
+    testsupport::WritableFolder emptyFolder;
     const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", emptyFolder.path().c_str(), 1);
     testsupport::LogCapture log;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "kzlib/loc/kzCSVParser.h"
-#include "tests/kzlib/core/TempFolder.h"
+#include "tests/support/WritableFolder.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST(kzCSVParser, MissingCellsReadAsEmpty) {
 }
 
 TEST(kzCSVParser, LoadReadsAFileAndAMissingFileAsNoLine) {
-    kztest::TempFolder folder;
+    testsupport::WritableFolder folder;
     RecordingParser parser;
     parser.Load(folder.path() + "missing.csv");
     EXPECT_TRUE(parser.lines.empty());

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "kzlib/loc/kzLoc.h"
-#include "tests/kzlib/core/TempFolder.h"
 #include "tests/support/HeadlessDirector.h"
+#include "tests/support/WritableFolder.h"
 
 namespace kztest {
 
@@ -39,7 +39,7 @@ protected:
     // Frames until loading ends, for pages that come from the decoding thread.
     void LoadFully();
 
-    TempFolder assets;
+    testsupport::WritableFolder assets;
     std::unique_ptr<testsupport::HeadlessDirector> headless;
     std::unique_ptr<kzLoc> loc;
 };

@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FileUtils.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/save/kzSave.h"
 #include "kzlib/save/kzSaveRWMultiWrapper.h"
 #include "kzlib/save/kzSaveRWWrapperFilename.h"
 #include "kzlib/save/kzSaveRWWrapperVector.h"
 #include "kzlib/save/kzSerializer.h"
-#include "tests/kzlib/core/TempFolder.h"
 #include "tests/kzlib/core/kzTestGame.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/WritableFolder.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end());
 
 class kzSaveFiles : public ::testing::Test {
 public:
-    kztest::TempFolder folder;
+    testsupport::WritableFolder folder;
     kzSaveRWWrapperFilename wrapper{"qmt", KZ_FILE_SCRAMBLED};
 
     bool save(int generation) {
@@ -356,7 +357,7 @@ float drawPanel(const ImVec2& mouse, bool mouseDown) {
 }
 
 TEST(kzSaveManager, DebugPanelShowsTheDebugFileName) {
-    kztest::TempFolder folder;
+    testsupport::WritableFolder folder;
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
+#include "tests/support/TempFolder.h"
 #include "tests/tools/assetgen/ToolErrors.h"
 
 namespace {
@@ -15,20 +15,17 @@ namespace fs = std::filesystem;
 class AssetWriterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("kz_assetwriter_" + std::to_string(::getpid()) + "_" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
         registry.add("fill", [](const toolkit::Pen& pen, const assetgen::PaintJob& job) {
             cairo_rectangle(pen.cr(), 0, 0, job.width, job.height);
             pen.fill({1, 1, 1, 1});
             return true;
         });
     }
-    void TearDown() override { fs::remove_all(folder); }
-
     bool exists(const std::string& name) const { return fs::exists(folder / name); }
 
-    fs::path folder;
+    testsupport::TempFolder temp;
+    // Not made yet: the writer makes it.
+    fs::path folder = fs::path(temp.path()) / "sheets";
     assetgen::PainterRegistry registry;
 };
 
