@@ -1,7 +1,5 @@
 #pragma once
 
-#include <zlib.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +16,8 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/save/kzSave.h"
 #include "kzlib/save/kzSaveRWWrapperVector.h"
-#include "tests/kzlib/core/TempFolder.h"
+#include "tests/support/Deflate.h"
+#include "tests/support/WritableFolder.h"
 
 namespace progresstest {
 
@@ -46,15 +45,12 @@ inline bool LoadJson(SaveData& save, const std::string& json) {
 
 // A fresh folder that is the writable folder while it lives and holds the pack files of a
 // test; removed with its contents at the end.
-class ProgressFolder : public kztest::TempFolder {
+class ProgressFolder : public testsupport::WritableFolder {
 public:
     // Writes "<name>.packs.kzz" packed as the game's pack files are, and returns the name to
     // queue in the registry (a path, so no search path is needed).
     std::string WritePackFile(const std::string& name, const std::string& text) const {
-        uLongf size = compressBound(static_cast<uLong>(text.size()));
-        std::vector<uint8_t> packed(size);
-        compress(packed.data(), &size, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()));
-        packed.resize(size);
+        std::vector<uint8_t> packed = testsupport::deflateText(text, 15);
         kzGenerics::ScrambleKZ(packed.data(), packed.size());
         write(name + ".packs.kzz", std::string(packed.begin(), packed.end()));
         return path() + name;
