@@ -6,7 +6,7 @@
 #include "engine/widgets/DrawNode.h"
 #include "engine/widgets/RenderTexture.h"
 #include "engine/widgets/Sprite.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/engine/render/GLSceneTest.h"
 
 namespace {
@@ -73,7 +73,7 @@ TEST_F(GLRenderTargetTest, ClipsInsideARenderTextureFollowItsOwnPixels) {
 }
 
 TEST_F(GLRenderTargetTest, ARenderTextureSavedAsJpegExistsWhenItsCallbackRuns) {
-    enginetest::TempFolder folder;
+    testsupport::TempFolder folder;
     RenderTexture* target = RenderTexture::create(16, 16);
     ASSERT_NE(target, nullptr);
     target->beginWithClear(engine::Color4F(0, 0, 0, 1));
