@@ -141,13 +141,15 @@ private:
     std::vector<engine::Sprite*> m_sprites;
 };
 
-// SDL's 2D renderer on its GLES2 back end, with its batching on.
+// SDL's 2D renderer on its GLES2 back end, with its batching on and linear filtering.
 class SdlScene {
 public:
     SdlScene() : m_placements(placements()) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        // Linear filtering, as ours samples.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             return;
         }
