@@ -1,6 +1,7 @@
 // Painters of the menus: the home header, the title, the pack planets and what orbits them,
 // stars and shooting stars, and the other games' badges.
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "tools/assetgen/PainterRegistry.h"
@@ -19,8 +20,8 @@ namespace palette = toolkit::palette;
 
 namespace {
 
-constexpr const char* TITLE_TOP = "PLANET";
-constexpr const char* TITLE_LETTERS = "LIGHT";
+constexpr const char* TITLE_PLAIN = "LU";
+constexpr const char* TITLE_LAMPS = "MARCH";
 
 void ringPath(const Pen& pen, double cx, double cy, double rx, double ry, double tilt, bool backHalf) {
     cairo_t* cr = pen.cr();
@@ -98,18 +99,17 @@ bool subtitle(const Pen& pen, const PaintJob& job) {
     return true;
 }
 
-// The title: "PLANET" above five lamps spelling "LIGHT". Every part is drawn on the same canvas,
-// so the parts line up when the game stacks them on one point.
+// The title: "LU" followed by five lamps spelling "MARCH", on one line. Every part is drawn on
+// the same canvas, so the parts line up when the game stacks them on one point.
 struct TitleLayout {
     double letterSize;
     double baseline;
-    double topSize;
-    double topBaseline;
 };
 
-TitleLayout titleLayout(const PaintJob& job) { return {job.height * 0.5, job.height * 0.9, job.height * 0.21, job.height * 0.3}; }
+TitleLayout titleLayout(const PaintJob& job) { return {job.height * 0.33, job.height * 0.62}; }
 
-bool lampLetterPath(const Pen& pen, const PaintJob& job, int index) {
+// Sets the path of one letter of the whole word (the plain part's letters first, then the lamps').
+bool titleLetterPath(const Pen& pen, const PaintJob& job, size_t index) {
     cairo_t* cr = pen.cr();
     cairo_font_face_t* face = TitleFont::face();
     if (!face) {
@@ -118,8 +118,8 @@ bool lampLetterPath(const Pen& pen, const PaintJob& job, int index) {
     const TitleLayout layout = titleLayout(job);
     cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, layout.letterSize);
-    const std::string letters = TITLE_LETTERS;
-    const double gap = layout.letterSize * 0.08;
+    const std::string letters = std::string(TITLE_PLAIN) + TITLE_LAMPS;
+    const double gap = layout.letterSize * 0.06;
     double total = -gap;
     std::vector<double> widths;
     for (char c : letters) {
@@ -130,7 +130,7 @@ bool lampLetterPath(const Pen& pen, const PaintJob& job, int index) {
         total += e.x_advance + gap;
     }
     double x = (job.width - total) / 2;
-    for (int i = 0; i < index; ++i) {
+    for (size_t i = 0; i < index; ++i) {
         x += widths[i] + gap;
     }
     const char text[2] = {letters[index], 0};
@@ -140,54 +140,31 @@ bool lampLetterPath(const Pen& pen, const PaintJob& job, int index) {
     return true;
 }
 
-bool titleTop(const Pen& pen, const PaintJob& job) {
+bool titlePlain(const Pen& pen, const PaintJob& job) {
     cairo_t* cr = pen.cr();
-    cairo_font_face_t* face = TitleFont::face();
-    if (!face) {
-        return false;
+    const double size = titleLayout(job).letterSize;
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (size_t i = 0; i < std::strlen(TITLE_PLAIN); ++i) {
+        if (!titleLetterPath(pen, job, i)) {
+            return false;
+        }
+        cairo_path_t* path = cairo_copy_path(cr);
+        for (int pass = 0; pass < 3; ++pass) {
+            cairo_new_path(cr);
+            cairo_append_path(cr, path);
+            if (pass == 0) pen.stroke(palette::inkShadow.withAlpha(0.8), size * 0.08);
+            else if (pass == 1) pen.stroke(palette::rim.withAlpha(0.6), size * 0.04);
+            else pen.fill(Colour::hex(0xdfe9ff));
+        }
+        cairo_path_destroy(path);
     }
-    const TitleLayout layout = titleLayout(job);
-    cairo_set_font_face(cr, face);
-    cairo_set_font_size(cr, layout.topSize);
-    const std::string text = TITLE_TOP;
-    const double spacing = layout.topSize * 0.35;
-    double total = -spacing;
-    for (char c : text) {
-        cairo_text_extents_t e;
-        const char s[2] = {c, 0};
-        cairo_text_extents(cr, s, &e);
-        total += e.x_advance + spacing;
-    }
-    double x = (job.width - total) / 2;
-    cairo_new_path(cr);
-    for (char c : text) {
-        const char s[2] = {c, 0};
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, s, &e);
-        cairo_move_to(cr, x, layout.topBaseline);
-        cairo_text_path(cr, s);
-        x += e.x_advance + spacing;
-    }
-    cairo_path_t* path = cairo_copy_path(cr);
-    for (int pass = 0; pass < 3; ++pass) {
-        cairo_new_path(cr);
-        cairo_append_path(cr, path);
-        if (pass == 0) pen.stroke(palette::inkShadow.withAlpha(0.8), layout.topSize * 0.12);
-        else if (pass == 1) pen.stroke(palette::rim.withAlpha(0.5), layout.topSize * 0.06);
-        else pen.fill(Colour::hex(0xdfe9ff));
-    }
-    cairo_path_destroy(path);
-    // The rule under the word, with a small planet at each end.
-    const double y = layout.topBaseline + layout.topSize * 0.3;
-    cairo_rectangle(cr, (job.width - total) / 2, y, total, layout.topSize * 0.05);
-    pen.fill(palette::rim.withAlpha(0.8));
     return true;
 }
 
 bool titleLetter(const Pen& pen, const PaintJob& job, int index, bool lit) {
     cairo_t* cr = pen.cr();
     const double size = titleLayout(job).letterSize;
-    if (!lampLetterPath(pen, job, index)) {
+    if (!titleLetterPath(pen, job, std::strlen(TITLE_PLAIN) + index)) {
         return false;
     }
     cairo_path_t* path = cairo_copy_path(cr);
@@ -222,8 +199,8 @@ bool titleLetter(const Pen& pen, const PaintJob& job, int index, bool lit) {
 
 bool title(const Pen& pen, const PaintJob& job) {
     const std::string part = job.entry.text("part");
-    if (part == "top") {
-        return titleTop(pen, job);
+    if (part == "plain") {
+        return titlePlain(pen, job);
     }
     if (part == "off") {
         for (int i = 0; i < 5; ++i) {
@@ -232,7 +209,7 @@ bool title(const Pen& pen, const PaintJob& job) {
         return true;
     }
     if (part == "whole") {
-        if (!titleTop(pen, job)) return false;
+        if (!titlePlain(pen, job)) return false;
         for (int i = 0; i < 5; ++i) {
             if (!titleLetter(pen, job, i, false) || !titleLetter(pen, job, i, true)) return false;
         }
