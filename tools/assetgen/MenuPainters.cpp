@@ -23,26 +23,11 @@ namespace {
 constexpr const char* TITLE_PLAIN = "LU";
 constexpr const char* TITLE_LAMPS = "MARCH";
 
-void ringPath(const Pen& pen, double cx, double cy, double rx, double ry, double tilt, bool backHalf) {
-    cairo_t* cr = pen.cr();
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, tilt);
-    cairo_scale(cr, rx, ry);
-    cairo_new_path(cr);
-    if (backHalf) {
-        cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
-    } else {
-        cairo_arc(cr, 0, 0, 1, 0, M_PI);
-    }
-    cairo_restore(cr);
-}
-
 void ring(const Pen& pen, double cx, double cy, double rx, double ry, double tilt, bool backHalf, const Colour& c,
           double width) {
     for (int band = 0; band < 3; ++band) {
         const double k = 1.0 - band * 0.09;
-        ringPath(pen, cx, cy, rx * k, ry * k, tilt, backHalf);
+        pen.halfEllipse(cx, cy, rx * k, ry * k, tilt, backHalf);
         pen.stroke(c.faded(band == 1 ? 0.55 : 0.9), width * (band == 1 ? 0.6 : 1.0));
     }
 }
@@ -78,18 +63,10 @@ bool homeHeader(const Pen& pen, const PaintJob& job) {
 }
 
 bool subtitle(const Pen& pen, const PaintJob& job) {
-    cairo_t* cr = pen.cr();
     const double w = job.width, h = job.height, cy = h / 2;
-    cairo_pattern_t* line = cairo_pattern_create_linear(0, 0, w, 0);
     const Colour c = palette::beige;
-    cairo_pattern_add_color_stop_rgba(line, 0, c.r, c.g, c.b, 0);
-    cairo_pattern_add_color_stop_rgba(line, 0.42, c.r, c.g, c.b, 1);
-    cairo_pattern_add_color_stop_rgba(line, 0.58, c.r, c.g, c.b, 1);
-    cairo_pattern_add_color_stop_rgba(line, 1, c.r, c.g, c.b, 0);
-    cairo_rectangle(cr, 0, cy - h * 0.04, w, h * 0.08);
-    cairo_set_source(cr, line);
-    cairo_fill(cr);
-    cairo_pattern_destroy(line);
+    cairo_rectangle(pen.cr(), 0, cy - h * 0.04, w, h * 0.08);
+    pen.linearFill(0, 0, w, 0, {{0, c.withAlpha(0)}, {0.42, c}, {0.58, c}, {1, c.withAlpha(0)}});
     for (double x : {w * 0.36, w * 0.64}) {
         pen.circle(x, cy, h * 0.1);
         pen.fillPreserve(palette::panelLight);
@@ -179,12 +156,9 @@ bool titleLetter(const Pen& pen, const PaintJob& job, int index, bool lit) {
             pen.stroke(palette::sunOrange.withAlpha(0.12), size * 0.05 * i);
         }
         again();
-        cairo_pattern_t* fill = cairo_pattern_create_linear(0, titleLayout(job).baseline - size * 0.75, 0, titleLayout(job).baseline);
-        cairo_pattern_add_color_stop_rgb(fill, 0, palette::sunCore.r, palette::sunCore.g, palette::sunCore.b);
-        cairo_pattern_add_color_stop_rgb(fill, 1, palette::sunGold.r, palette::sunGold.g, palette::sunGold.b);
-        cairo_set_source(cr, fill);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(fill);
+        const double baseline = titleLayout(job).baseline;
+        pen.linearFillPreserve(0, baseline - size * 0.75, 0, baseline,
+                               {{0, palette::sunCore}, {1, palette::sunGold}});
         pen.stroke(Colour::hex(0xfff1b0), size * 0.015);
     } else {
         again();
@@ -320,18 +294,11 @@ bool shootingStar(const Pen& pen, const PaintJob& job) {
     const double head = w * (0.12 + 0.8 * t);
     const double tail = w * std::min(0.45, 0.1 + 0.6 * t);
     const double alpha = std::min(1.0, t / 0.15) * std::min(1.0, (1 - t) / 0.35 + 0.05);
-    cairo_pattern_t* streak = cairo_pattern_create_linear(head - tail, 0, head, 0);
-    cairo_pattern_add_color_stop_rgba(streak, 0, 0.8, 0.9, 1, 0);
-    cairo_pattern_add_color_stop_rgba(streak, 1, 1, 1, 1, alpha);
-    cairo_save(cr);
     cairo_move_to(cr, head - tail, cy);
     cairo_line_to(cr, head, cy - job.height * 0.05);
     cairo_line_to(cr, head, cy + job.height * 0.05);
     cairo_close_path(cr);
-    cairo_set_source(cr, streak);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_pattern_destroy(streak);
+    pen.linearFill(head - tail, 0, head, 0, {{0, {0.8, 0.9, 1, 0}}, {1, {1, 1, 1, alpha}}});
     pen.glow(head, cy, job.height * 0.4, Colour::hex(0xc7e4fd, 0.8 * alpha));
     pen.circle(head, cy, job.height * 0.06);
     pen.fill(Colour::hex(0xffffff, alpha));
