@@ -1,20 +1,21 @@
 #include "desktop/DesktopPlatform.h"
 
+#include <SDL.h>
+
+#include "engine/Log.h"
 #include "engine/host/JavaHost.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scheduler/Director.h"
 #include "engine/view/GLView.h"
+#include "engine/window/SessionPlayer.h"
 
-std::string DesktopPlatform::CommandLine(int argc, char** argv) {
-    std::string line;
-    for (int i = 1; i < argc; ++i) {
-        if (!line.empty()) {
-            line += ' ';
-        }
-        line += argv[i];
-    }
-    return line;
-}
+namespace {
+
+constexpr float FRAME_TIME = 1.0f / 60;
+// While minimised, how long to wait for an event before looking again.
+constexpr int MINIMISED_WAIT_MS = 100;
+
+}  // namespace
 
 DesktopPlatform::DesktopPlatform(const std::string& resourceRoot, const std::string& writablePath) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
@@ -22,9 +23,31 @@ DesktopPlatform::DesktopPlatform(const std::string& resourceRoot, const std::str
     files.setWritablePath(writablePath);
 }
 
-bool DesktopPlatform::Launch(engine::Application& application, float width, float height) {
-    engine::Director::getInstance()->setOpenGLView(
-        engine::GLView::createWithFrameSize("desktop", engine::Size(width, height)));
+DesktopPlatform::~DesktopPlatform() {
+    engine::Director::getInstance()->setRenderer(nullptr);
+    m_renderer.reset();
+    m_window.reset();
+}
+
+bool DesktopPlatform::Launch(engine::Application& application, int width, int height, bool headless) {
+    engine::Window::Options options;
+    options.title = "kzgame";
+    options.width = width;
+    options.height = height;
+    options.headless = headless;
+    m_window = engine::Window::open(options);
+    engine::Size frame(static_cast<float>(width), static_cast<float>(height));
+    engine::Director* director = engine::Director::getInstance();
+    if (m_window) {
+        frame = m_window->getDrawableSize();
+        m_renderer = engine::GLRenderer::create(frame);
+        director->setRenderer(m_renderer.get());
+        m_router = std::make_unique<engine::SdlEventRouter>(application);
+        m_router->setWindowSize(m_window->getSize(), frame);
+    } else {
+        engine::log("desktop: no window; the frames run undrawn");
+    }
+    director->setOpenGLView(engine::GLView::createWithFrameSize("desktop", frame));
     // What the app's Java side reports as soon as the library is loaded.
     engine::JavaHost& java = engine::JavaHost::instance();
     java.callFromJava("version_name", "desktop");
@@ -32,9 +55,82 @@ bool DesktopPlatform::Launch(engine::Application& application, float width, floa
     return application.onLaunchFinished();
 }
 
-void DesktopPlatform::RunFrames(int count, float dt) {
-    engine::Director* director = engine::Director::getInstance();
-    for (int i = 0; i < count && !director->isEnded(); ++i) {
-        director->step(dt);
+bool DesktopPlatform::PumpEvents() {
+    if (!m_router) {
+        return true;
     }
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (!m_router->handle(event)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DesktopPlatform::RunFrames(Run run) {
+    engine::Director* director = engine::Director::getInstance();
+    std::optional<engine::SessionPlayer> player;
+    if (run.script) {
+        player.emplace(std::move(*run.script), m_window ? m_window->getId() : 0);
+    }
+    bool written = true;
+    std::optional<engine::Image> lastFrame;
+    for (; !run.frames || m_framesRun < *run.frames; ++m_framesRun) {
+        if (director->isEnded() || !PumpEvents()) {
+            break;
+        }
+        // In a window the script follows the clock: the last frame's time stands for this one's.
+        const float dt = IsHeadless() ? FRAME_TIME : director->getDeltaTime();
+        engine::SessionPlayer::Due due = player ? player->advance(dt) : engine::SessionPlayer::Due();
+        for (const SDL_Event& event : due.events) {
+            if (m_router) {
+                m_router->handle(event);
+            }
+        }
+        if (m_router && m_router->isMinimized()) {
+            SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);
+            continue;
+        }
+        if (m_renderer && m_renderer->getFramebufferSize() != m_window->getDrawableSize()) {
+            m_renderer->setFramebufferSize(m_window->getDrawableSize());
+        }
+        const unsigned drawnBefore = director->getTotalFrames();
+        if (IsHeadless()) {
+            director->step(FRAME_TIME);
+        } else {
+            director->mainLoop();
+        }
+        const bool drawn = m_renderer && director->getTotalFrames() != drawnBefore;
+        for (const std::string& path : due.screenshots) {
+            written = WriteScreenshot(drawn ? m_renderer->readFramebuffer() : std::nullopt, path) && written;
+        }
+        if (drawn) {
+            if (!run.screenshot.empty()) {
+                lastFrame = m_renderer->readFramebuffer();
+            }
+            m_window->swapBuffers();
+        }
+        if (player && player->isFinished() && !run.frames) {
+            ++m_framesRun;
+            break;
+        }
+    }
+    if (!run.screenshot.empty()) {
+        written = WriteScreenshot(lastFrame, run.screenshot) && written;
+    }
+    return written;
+}
+
+bool DesktopPlatform::WriteScreenshot(const std::optional<engine::Image>& frame, const std::string& path) {
+    if (!frame) {
+        engine::log("desktop: no frame was drawn for " + path);
+        return false;
+    }
+    if (!frame->saveToFile(path)) {
+        engine::log("desktop: cannot write the screenshot " + path);
+        return false;
+    }
+    engine::log("desktop: wrote " + path);
+    return true;
 }

@@ -1,19 +1,51 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/host/Application.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/window/SdlEventRouter.h"
+#include "engine/window/SessionScript.h"
+#include "engine/window/Window.h"
 
-// The platform glue of the desktop program: prepares the engine, reports the Java side's launch
-// facts, launches the application and runs its frames.
+// The platform glue of the desktop program: prepares the engine, opens the window (or the
+// offscreen one) with its renderer, reports the Java side's launch facts, launches the
+// application and runs its frames, feeding it the window's events and a script's.
 class DesktopPlatform {
 public:
-    // The command line as the application gets it: the arguments joined by blanks.
-    static std::string CommandLine(int argc, char** argv);
+    // How long to run: frames (no limit when absent), or until the script has played.
+    struct Run {
+        std::optional<int> frames;
+        std::optional<engine::SessionScript> script;
+        // Where to write the last frame; empty for nowhere.
+        std::string screenshot;
+    };
 
     DesktopPlatform(const std::string& resourceRoot, const std::string& writablePath);
+    ~DesktopPlatform();
+    DesktopPlatform(const DesktopPlatform&) = delete;
+    DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
-    // Opens the view at the window size before launch.
-    bool Launch(engine::Application& application, float width, float height);
-    void RunFrames(int count, float dt);
+    // Opens the view at the window's drawable size before launch. Without a GL context the
+    // frames still run, drawn by no one.
+    bool Launch(engine::Application& application, int width, int height, bool headless);
+    bool IsHeadless() const { return m_window == nullptr || m_window->isHeadless(); }
+
+    // Frames of 1/60 s headless, of the clock's time in a window; they also stop when the
+    // window closes or the application ends. False when a screenshot could not be written.
+    bool RunFrames(Run run);
+    int GetFramesRun() const { return m_framesRun; }
+
+private:
+    // False for a request to quit.
+    bool PumpEvents();
+    // False (after a log line) without a frame or when the file cannot be written.
+    static bool WriteScreenshot(const std::optional<engine::Image>& frame, const std::string& path);
+
+    std::unique_ptr<engine::Window> m_window;
+    std::unique_ptr<engine::GLRenderer> m_renderer;
+    std::unique_ptr<engine::SdlEventRouter> m_router;
+    int m_framesRun = 0;
 };

@@ -4,13 +4,13 @@
 
 #include "desktop/DesktopGame.h"
 #include "desktop/DesktopMode.h"
+#include "desktop/DesktopOptions.h"
 #include "desktop/DesktopPlatform.h"
 
 namespace {
 
-constexpr int DEFAULT_FRAMES = 120;
-constexpr int MAX_FRAMES = 1000000;
-constexpr float FRAME_TIME = 1.0f / 60;
+// Headless and without a script, a run needs an end of its own.
+constexpr int DEFAULT_HEADLESS_FRAMES = 120;
 
 std::string WritablePath() {
     const char* home = std::getenv("HOME");
@@ -19,32 +19,46 @@ std::string WritablePath() {
 
 }  // namespace
 
-// Runs the application headless: "-frames=N" frames of 1/60 s (120 when not given).
+// Runs the application in a window, or offscreen with --headless or without a display.
 int main(int argc, char** argv) {
-    const std::string commandLine = DesktopPlatform::CommandLine(argc, argv);
-    DesktopPlatform platform(KZ_ASSET_ROOT, WritablePath());
-    DesktopGame game(commandLine.c_str());
-
-    const std::string frames = game.GetCommandLineParameterValue("frames");
-    char* end = nullptr;
-    const long count = frames.empty() ? DEFAULT_FRAMES : std::strtol(frames.c_str(), &end, 10);
-    if (!frames.empty() && (*end != '\0' || count < 0 || count > MAX_FRAMES)) {
-        std::fprintf(stderr, "desktop: -frames takes a number of frames from 0 to %d, not \"%s\"\n", MAX_FRAMES,
-                     frames.c_str());
+    std::string error;
+    std::optional<DesktopOptions> options = DesktopOptions::Parse(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "desktop: %s\n%s", error.c_str(), DesktopOptions::Usage());
         return 2;
     }
-    if (!platform.Launch(game, kzGame::DefaultResolutionSize.width, kzGame::DefaultResolutionSize.height)) {
+    if (options->help) {
+        std::fputs(DesktopOptions::Usage(), stdout);
+        return 0;
+    }
+    DesktopPlatform::Run run;
+    run.frames = options->frames;
+    run.screenshot = options->screenshot;
+    if (!options->script.empty()) {
+        run.script = engine::SessionScript::load(options->script);
+        if (!run.script) {
+            return 2;
+        }
+    }
+
+    DesktopPlatform platform(KZ_ASSET_ROOT, WritablePath());
+    DesktopGame game(options->commandLine.c_str());
+    const engine::Size size = kzGame::DefaultResolutionSize;
+    if (!platform.Launch(game, static_cast<int>(size.width), static_cast<int>(size.height), options->headless)) {
         std::fprintf(stderr, "desktop: launch failed\n");
         return 1;
     }
-    platform.RunFrames(static_cast<int>(count), FRAME_TIME);
+    if (!run.frames && !run.script && platform.IsHeadless()) {
+        run.frames = DEFAULT_HEADLESS_FRAMES;
+    }
+    const bool written = platform.RunFrames(std::move(run));
 
     const auto* mode = dynamic_cast<const DesktopMode*>(game.GetGameMode());
-    if (mode == nullptr) {
-        std::fprintf(stderr, "desktop: no game mode after %d frames\n", game.GetFrameCounter());
-        return 1;
+    if (mode != nullptr) {
+        std::printf("desktop: %d frames, game mode %s for %d of them\n", game.GetFrameCounter(),
+                    mode->GetName().c_str(), mode->GetFrames());
+    } else {
+        std::printf("desktop: %d frames, no game mode at the end\n", game.GetFrameCounter());
     }
-    std::printf("desktop: %d frames, game mode %s for %d of them\n", game.GetFrameCounter(),
-                mode->GetName().c_str(), mode->GetFrames());
-    return 0;
+    return written ? 0 : 1;
 }

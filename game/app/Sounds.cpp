@@ -7,13 +7,13 @@
 namespace {
 
 // Without a main save the player's levels are the defaults: full volume.
-int soundLevel() { return SaveData::Main != nullptr ? SaveData::Main->soundVol : SaveData::MAX_VOLUME; }
+int SoundLevel() { return SaveData::Main != nullptr ? SaveData::Main->soundVol : SaveData::MAX_VOLUME; }
 
-int musicLevel() { return SaveData::Main != nullptr ? SaveData::Main->musicVol : SaveData::MAX_VOLUME; }
+int MusicLevel() { return SaveData::Main != nullptr ? SaveData::Main->musicVol : SaveData::MAX_VOLUME; }
 
-float soundVolume() { return SaveData::Main != nullptr ? SaveData::Main->GetSoundVolume() : 1.0f; }
+float SoundVolume() { return SaveData::Main != nullptr ? SaveData::Main->GetSoundVolume() : 1.0f; }
 
-float musicVolume() { return SaveData::Main != nullptr ? SaveData::Main->GetMusicVolume() : 1.0f; }
+float MusicVolume() { return SaveData::Main != nullptr ? SaveData::Main->GetMusicVolume() : 1.0f; }
 
 }  // namespace
 
@@ -37,14 +37,14 @@ int Sounds::Play(SoundType sound) {
         return -1;
     }
     const bool music = sound == SOUND_MUSIC;
-    if ((music ? musicLevel() : soundLevel()) == 0) {
+    if ((music ? MusicLevel() : SoundLevel()) == 0) {
         return -1;
     }
     const std::string name = GetSoundNameById(sound);
     if (name.empty()) {
         return -1;
     }
-    return audio->Play(name, music, music ? musicVolume() : soundVolume());
+    return audio->Play(name, music, music ? MusicVolume() : SoundVolume());
 }
 
 void Sounds::Stop(int audioId) {
@@ -62,11 +62,11 @@ void Sounds::PlayMusic() {
         audio->Stop(m_musicId);
         m_musicId = Play(SOUND_MUSIC);
     }
-    SetMusicVolume(musicVolume());
+    SetMusicVolume(MusicVolume());
 }
 
 void Sounds::RefreshMusic() {
-    if (musicLevel() < 1) {
+    if (MusicLevel() < 1) {
         StopMusic();
     } else {
         PlayMusic();

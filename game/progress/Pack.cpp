@@ -138,11 +138,7 @@ std::vector<std::string>& Pack::GetLevelDef(unsigned i) {
         s_noRows.clear();
         return s_noRows;
     }
-    SLevel& level = m_levels[i];
-    if (level.rows.empty()) {
-        Level::CreateLevelDefFromCellsString(level.cells, level.rows);
-    }
-    return level.rows;
+    return m_levels[i].rows;
 }
 
 LevelDiff Pack::GetLevelDiff(unsigned i) const {

@@ -16,7 +16,7 @@ class Pack {
 public:
     struct SLevel {
         std::string cells;
-        std::vector<std::string> rows;  // split from cells on first use
+        std::vector<std::string> rows;  // split from cells when the line is read, to check the level
         LevelDiff diff = LEVEL_DIFF_EASY;
     };
 

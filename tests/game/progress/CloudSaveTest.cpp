@@ -180,7 +180,7 @@ TEST_F(CloudSaveTest, StartUpLoadCountsTheRunAndAsksForNotificationsFromTheFourt
     const Case cases[] = {{3, 121, true}, {2, 121, false}, {3, 120, false}, {7, 5000, true}, {INT_MAX, 121, true}};
     for (const Case& c : cases) {
         WriteSaveFile("{\"NbRuns\":" + std::to_string(c.previousRuns) + ",\"PlayTime\":" + std::to_string(c.playTime) + "}");
-        const std::string before = m_folder.Read("dbg.sav");
+        const std::string before = m_folder.read("dbg.sav");
         engine::JavaHost::instance().clearReceived();
         SaveGameContent content;
         content.Load();
@@ -189,7 +189,7 @@ TEST_F(CloudSaveTest, StartUpLoadCountsTheRunAndAsksForNotificationsFromTheFourt
         EXPECT_EQ(m_main.nbRuns, std::min<long long>(c.previousRuns + 1LL, INT_MAX));
         EXPECT_EQ(engine::JavaHost::instance().received("notificationaskpermissions").size(), c.asks ? 1u : 0u)
             << c.previousRuns << " " << c.playTime;
-        EXPECT_EQ(m_folder.Read("dbg.sav"), before);  // the start itself saves nothing
+        EXPECT_EQ(m_folder.read("dbg.sav"), before);  // the start itself saves nothing
     }
 }
 
@@ -230,7 +230,7 @@ TEST_F(CloudSaveTest, StartUpWithoutASaveFileGivesTheDefaults) {
     EXPECT_TRUE(m_main.IsLoaded());
     EXPECT_EQ(m_main.nbRuns, 1);
     EXPECT_EQ(m_main.soundVol, 10);
-    EXPECT_FALSE(m_folder.Exists("dbg.sav"));
+    EXPECT_FALSE(m_folder.exists("dbg.sav"));
     EXPECT_EQ(content.GetName(), "SaveGame");
     EXPECT_TRUE(content.IsKept());
 }

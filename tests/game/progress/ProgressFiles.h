@@ -1,7 +1,5 @@
 #pragma once
 
-#include <zlib.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +16,8 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/save/kzSave.h"
 #include "kzlib/save/kzSaveRWWrapperVector.h"
+#include "tests/support/Deflate.h"
+#include "tests/support/WritableFolder.h"
 
 namespace progresstest {
 
@@ -45,48 +45,16 @@ inline bool LoadJson(SaveData& save, const std::string& json) {
 
 // A fresh folder that is the writable folder while it lives and holds the pack files of a
 // test; removed with its contents at the end.
-class ProgressFolder {
+class ProgressFolder : public testsupport::WritableFolder {
 public:
-    ProgressFolder() : m_previousWritable(engine::FileUtils::getInstance().getWritablePath()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "progress-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            m_path = pattern + "/";
-        }
-        engine::FileUtils::getInstance().setWritablePath(m_path);
-    }
-    ~ProgressFolder() {
-        engine::FileUtils::getInstance().setFaultHook(nullptr);
-        engine::FileUtils::getInstance().setWritablePath(m_previousWritable);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    ProgressFolder(const ProgressFolder&) = delete;
-    ProgressFolder& operator=(const ProgressFolder&) = delete;
-
-    const std::string& path() const { return m_path; }
-
     // Writes "<name>.packs.kzz" packed as the game's pack files are, and returns the name to
     // queue in the registry (a path, so no search path is needed).
     std::string WritePackFile(const std::string& name, const std::string& text) const {
-        uLongf size = compressBound(static_cast<uLong>(text.size()));
-        std::vector<uint8_t> packed(size);
-        compress(packed.data(), &size, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()));
-        packed.resize(size);
+        std::vector<uint8_t> packed = testsupport::deflateText(text, 15);
         kzGenerics::ScrambleKZ(packed.data(), packed.size());
-        std::ofstream(m_path + name + ".packs.kzz", std::ios::binary)
-            .write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
-        return m_path + name;
+        write(name + ".packs.kzz", std::string(packed.begin(), packed.end()));
+        return path() + name;
     }
-
-    bool Exists(const std::string& name) const { return std::filesystem::exists(m_path + name); }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(m_path + name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-private:
-    std::string m_previousWritable;
-    std::string m_path;
 };
 
 // One text id with its text per language code.

@@ -98,12 +98,12 @@ TEST_F(SaveLoadTest, NothingIsSavedBeforeTheSaveWasLoaded) {
     TestPacks test(m_folder, m_now);
     SaveData save;
     EXPECT_FALSE(save.SaveGame());
-    EXPECT_FALSE(m_folder.Exists("dbg.sav"));
+    EXPECT_FALSE(m_folder.exists("dbg.sav"));
     kzSaveRWWrapperFilename file(nullptr, KZ_FILE_SCRAMBLED);
     EXPECT_FALSE(save.LoadGame(file));  // no file yet: defaults
     EXPECT_TRUE(save.IsLoaded());
     EXPECT_TRUE(save.SaveGame());
-    EXPECT_TRUE(m_folder.Exists("dbg.sav"));
+    EXPECT_TRUE(m_folder.exists("dbg.sav"));
 }
 
 TEST_F(SaveLoadTest, GoodSaveLoadsWholeAndSurvivesTheSaveFiles) {

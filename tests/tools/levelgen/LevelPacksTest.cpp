@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -216,6 +220,44 @@ TEST_F(GeneratedPacks, ClassicPacksCarryTheirArtAndGrowInSize) {
         }
         EXPECT_GE(packSmallest, smallest) << pack->GetId() << " has smaller boards than the pack before";
         smallest = packSmallest;
+    }
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The ids of the shipped text tables: the second cell of each line.
+std::vector<std::string> TextIds() {
+    std::vector<std::string> ids;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(KZ_ASSET_ROOT) + "/loc")) {
+        std::istringstream table(ReadFile(entry.path()));
+        for (std::string line; std::getline(table, line);) {
+            const size_t first = line.find(',');
+            if (first != std::string::npos) ids.push_back(line.substr(first + 1, line.find(',', first + 1) - first - 1));
+        }
+    }
+    return ids;
+}
+
+// A pack's name key is the text id of its name (upper-cased in the Latin-script languages) and
+// the frame name of the picture its levels uncover.
+TEST_F(GeneratedPacks, ClassicPackNamesHaveTheirTextsAndPictures) {
+    const std::vector<std::string> ids = TextIds();
+    std::string sheets;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(KZ_ASSET_ROOT) + "/sd")) {
+        if (entry.path().extension() == ".plist") sheets += ReadFile(entry.path());
+    }
+    for (int p = 0; p < s_packs->GetNbClassicPacks(); ++p) {
+        const std::string key = s_packs->GetClassicPack(p)->GetNameKey();
+        std::string upper = key;
+        for (char& c : upper) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+        EXPECT_NE(std::find(ids.begin(), ids.end(), key), ids.end()) << key;
+        EXPECT_NE(std::find(ids.begin(), ids.end(), upper), ids.end()) << upper;
+        EXPECT_NE(sheets.find("<key>" + key + ".png</key>"), std::string::npos) << key;
     }
 }
 

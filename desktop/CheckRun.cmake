@@ -1,0 +1,21 @@
+# Runs the desktop program and checks what it leaves behind:
+#   cmake -DPROGRAM=... -DARGS=a;b -DOUTPUT_REGEX=... -DPNGS=a.png;b.png -P CheckRun.cmake
+# Each PNG must exist and start with the PNG signature and a header of a non-empty image.
+execute_process(COMMAND ${PROGRAM} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "desktop exited with ${status}\n${output}${errors}")
+endif()
+if(OUTPUT_REGEX AND NOT output MATCHES "${OUTPUT_REGEX}")
+  message(FATAL_ERROR "the output does not match \"${OUTPUT_REGEX}\":\n${output}${errors}")
+endif()
+foreach(png ${PNGS})
+  if(NOT EXISTS ${png})
+    message(FATAL_ERROR "${png} was not written\n${output}${errors}")
+  endif()
+  file(READ ${png} head LIMIT 24 HEX)
+  string(SUBSTRING "${head}" 0 16 signature)
+  string(SUBSTRING "${head}" 32 16 size)
+  if(NOT signature STREQUAL "89504e470d0a1a0a" OR size MATCHES "^00000000")
+    message(FATAL_ERROR "${png} is not a PNG image of some size (${head})")
+  endif()
+endforeach()

@@ -1,0 +1,91 @@
+#include "desktop/DesktopOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+// The value of "--name VALUE" or "--name=VALUE"; false when it is missing.
+bool TakeValue(const std::string& argument, const std::string& name, int argc, char** argv, int& i,
+               std::string& value) {
+    if (argument == name) {
+        if (i + 1 >= argc) {
+            return false;
+        }
+        value = argv[++i];
+        return true;
+    }
+    value = argument.substr(name.size() + 1);
+    return true;
+}
+
+bool Names(const std::string& argument, const std::string& name) {
+    return argument == name || argument.rfind(name + "=", 0) == 0;
+}
+
+bool TakeFile(const std::string& argument, const std::string& name, int argc, char** argv, int& i,
+              std::string& file, std::string& error) {
+    if (!TakeValue(argument, name, argc, argv, i, file) || file.empty()) {
+        error = name + " takes a file";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::string& error) {
+    DesktopOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        std::string value;
+        if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (Names(argument, "--frames")) {
+            if (!TakeValue(argument, "--frames", argc, argv, i, value)) {
+                error = "--frames takes a number of frames";
+                return std::nullopt;
+            }
+            char* end = nullptr;
+            errno = 0;
+            const long count = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || errno == ERANGE || count < 0 || count > MAX_FRAMES) {
+                error = "--frames takes a number of frames from 0 to " + std::to_string(MAX_FRAMES) + ", not \"" +
+                        value + "\"";
+                return std::nullopt;
+            }
+            options.frames = static_cast<int>(count);
+        } else if (Names(argument, "--screenshot")) {
+            if (!TakeFile(argument, "--screenshot", argc, argv, i, options.screenshot, error)) {
+                return std::nullopt;
+            }
+        } else if (Names(argument, "--script")) {
+            if (!TakeFile(argument, "--script", argc, argv, i, options.script, error)) {
+                return std::nullopt;
+            }
+        } else if (argument.rfind("--", 0) == 0) {
+            error = "unknown option " + argument;
+            return std::nullopt;
+        } else {
+            if (!options.commandLine.empty()) {
+                options.commandLine += ' ';
+            }
+            options.commandLine += argument;
+        }
+    }
+    return options;
+}
+
+const char* DesktopOptions::Usage() {
+    return "usage: desktop [--headless] [--frames N] [--screenshot FILE] [--script FILE] [application options]\n"
+           "  --headless         draw offscreen, without a window (also whenever no display is there)\n"
+           "  --frames N         stop after N frames (headless without a script: 120)\n"
+           "  --screenshot FILE  write the last frame as PNG\n"
+           "  --script FILE      play a session: one step a line, run in order\n"
+           "                       wait SECONDS | tap X Y [right] | drag X1 Y1 X2 Y2 SECONDS [right]\n"
+           "                       key back|NAME | screenshot FILE\n"
+           "                     points in window pixels from the top-left corner\n"
+           "  application options, for example -r1280x720 (window size) or -instant\n";
+}

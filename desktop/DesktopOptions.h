@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The desktop program's own options; every other argument goes on the application's command
+// line (for example "-r1280x720 -instant"), in its order.
+struct DesktopOptions {
+    bool headless = false;
+    std::optional<int> frames;
+    std::string screenshot;
+    std::string script;
+    bool help = false;
+    std::string commandLine;
+
+    static constexpr int MAX_FRAMES = 100000000;
+
+    // Null, with the reason in error, for a malformed option.
+    static std::optional<DesktopOptions> Parse(int argc, char** argv, std::string& error);
+    static const char* Usage();
+};

@@ -1,0 +1,157 @@
+#include "engine/window/Window.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/render/DriverAllocations.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kOffscreenDriver = "offscreen";
+
+bool named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+void requestContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+// SDL's video with a window and a current context on the chosen driver; false (and nothing
+// left open) when one of them fails.
+bool openOn(bool offscreen, const Window::Options& options, SDL_Window*& window, SDL_GLContext& context,
+            std::string& error) {
+    if (offscreen) {
+        // Above SDL_VIDEODRIVER too: headless means no display, whatever the environment names.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    // The GLES library we link resolves through EGL, so the context must come from EGL too.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no video: ") + SDL_GetError();
+        return false;
+    }
+    requestContext();
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!offscreen) {
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.resizable) {
+            flags |= SDL_WINDOW_RESIZABLE;
+        }
+    }
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, flags);
+    if (window == nullptr) {
+        error = std::string("no window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    context = SDL_GL_CreateContext(window);
+    if (context == nullptr || SDL_GL_MakeCurrent(window, context) != 0) {
+        error = std::string("no OpenGL ES 2 context: ") + SDL_GetError();
+    } else {
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        if (version == nullptr || std::strncmp(version, "OpenGL ES", 9) != 0) {
+            error = std::string("the context is not OpenGL ES: ") + (version ? version : "no version");
+        }
+    }
+    if (!error.empty()) {
+        if (context != nullptr) {
+            SDL_GL_DeleteContext(context);
+            context = nullptr;
+        }
+        SDL_DestroyWindow(window);
+        window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Window::hasDisplay() {
+    return named("DISPLAY") || named("WAYLAND_DISPLAY");
+}
+
+std::unique_ptr<Window> Window::open(const Options& options) {
+    if (options.width <= 0 || options.height <= 0) {
+        log("Window: invalid size " + std::to_string(options.width) + "x" + std::to_string(options.height));
+        return nullptr;
+    }
+    // The driver keeps some of what it allocates for the whole run.
+    const DriverAllocations driver;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::string error;
+    bool offscreen = options.headless || !hasDisplay();
+    if (!openOn(offscreen, options, window, context, error) && !offscreen) {
+        log("Window: " + error + "; drawing offscreen");
+        error.clear();
+        offscreen = true;
+        openOn(offscreen, options, window, context, error);
+    }
+    if (window == nullptr) {
+        log("Window: " + error);
+        return nullptr;
+    }
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    if (stencilBits < 8) {
+        log("Window: only " + std::to_string(stencilBits) + " stencil bits; clipping may be incomplete");
+    }
+    SDL_GL_SetSwapInterval(options.vsync && !offscreen ? 1 : 0);
+    return std::unique_ptr<Window>(new Window(window, context, offscreen));
+}
+
+Window::Window(SDL_Window* window, void* context, bool headless)
+    : m_window(window), m_context(context), m_headless(headless) {}
+
+Window::~Window() {
+    const DriverAllocations driver;
+    SDL_GL_DeleteContext(m_context);
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::uint32_t Window::getId() const {
+    return SDL_GetWindowID(m_window);
+}
+
+Size Window::getSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_window, &width, &height);
+    return Size(static_cast<float>(width), static_cast<float>(height));
+}
+
+Size Window::getDrawableSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    return Size(static_cast<float>(width), static_cast<float>(height));
+}
+
+void Window::swapBuffers() {
+    SDL_GL_SwapWindow(m_window);
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Size.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+// An SDL window with a current OpenGL ES 2 context (8-bit colour channels, an 8-bit stencil).
+// Headless, or when no display is there, it is a window of SDL's offscreen driver: nothing
+// shows, but drawing and reading pixels back work the same. One window at a time.
+class Window {
+public:
+    struct Options {
+        std::string title = "kzgame";
+        int width = 640;
+        int height = 480;
+        bool headless = false;
+        bool resizable = true;
+        // Waits for the display's refresh on swap (ignored headless).
+        bool vsync = true;
+    };
+
+    // Null (after a log line) when SDL's video or a GLES2 context cannot be had.
+    static std::unique_ptr<Window> open(const Options& options);
+    // Whether a display server is reachable (an X11 or Wayland display is named).
+    static bool hasDisplay();
+
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool isHeadless() const { return m_headless; }
+    std::uint32_t getId() const;
+    SDL_Window* getSdlWindow() const { return m_window; }
+    // In points, as window events and mouse positions measure it.
+    Size getSize() const;
+    // In pixels, what the context draws to.
+    Size getDrawableSize() const;
+    void swapBuffers();
+
+private:
+    Window(SDL_Window* window, void* context, bool headless);
+
+    SDL_Window* m_window;
+    void* m_context;
+    bool m_headless;
+};
+
+}  // namespace engine
