@@ -20,17 +20,10 @@ namespace {
 // A panel: dark blue glass with a light rim. The fill is flat through the middle so that it
 // can be stretched there.
 void panel(const Pen& pen, double x, double y, double w, double h, double radius, double alpha, double rimWidth) {
-    cairo_t* cr = pen.cr();
     pen.roundedRect(x, y, w, h, radius);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y, 0, y + h);
-    const Colour top = palette::panelLight, mid = palette::panel, bottom = palette::spaceNavy;
-    cairo_pattern_add_color_stop_rgba(fill, 0, top.r, top.g, top.b, alpha);
-    cairo_pattern_add_color_stop_rgba(fill, 0.4, mid.r, mid.g, mid.b, alpha);
-    cairo_pattern_add_color_stop_rgba(fill, 0.6, mid.r, mid.g, mid.b, alpha);
-    cairo_pattern_add_color_stop_rgba(fill, 1, bottom.r, bottom.g, bottom.b, alpha);
-    cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
+    const Colour mid = palette::panel.withAlpha(alpha);
+    pen.linearFillPreserve(0, y, 0, y + h,
+                           {{0, palette::panelLight.withAlpha(alpha)}, {0.4, mid}, {0.6, mid}, {1, palette::spaceNavy.withAlpha(alpha)}});
     pen.stroke(palette::rim.withAlpha(0.85), rimWidth);
     pen.roundedRect(x + rimWidth * 1.5, y + rimWidth * 1.5, w - rimWidth * 3, h - rimWidth * 3, radius - rimWidth * 1.5);
     pen.stroke(palette::rimSoft.withAlpha(0.5), rimWidth * 0.5);
@@ -54,21 +47,15 @@ bool popupButton(const Pen& pen, const PaintJob& job) {
     if (colour == "green") body = Colour::hex(0x5fd39a);
     else if (colour == "red") body = Colour::hex(0xff8a6a);
     else return false;
-    cairo_t* cr = pen.cr();
     const double u = job.width / 51;
     const double inset = 3 * u;
     const double x = inset, y = inset, w = job.width - 2 * inset, h = job.height - 2 * inset;
     pen.roundedRect(x, y + 2 * u, w, h, 14 * u);
     pen.fill(palette::inkShadow.withAlpha(0.5));
     pen.roundedRect(x, y, w, h, 14 * u);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y, 0, y + h);
     const Colour top = body.mix(Colour::hex(0xffffff), job.pressed ? 0.5 : 0.25).withAlpha(job.pressed ? 0.75 : 0.55);
     const Colour bottom = body.scaled(job.pressed ? 0.8 : 0.55).withAlpha(job.pressed ? 0.75 : 0.55);
-    cairo_pattern_add_color_stop_rgba(fill, 0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(fill, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-    cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
+    pen.linearFillPreserve(0, y, 0, y + h, {{0, top}, {1, bottom}});
     pen.stroke(Colour::hex(0xffffff, 0.95), (job.pressed ? 2.6 : 1.8) * u);
     pen.roundedRect(x + 4 * u, y + 3 * u, w - 8 * u, h * 0.35, 10 * u);
     pen.fill(Colour::hex(0xffffff, job.pressed ? 0.12 : 0.2));
@@ -222,29 +209,16 @@ bool packBarOutside(const Pen& pen, const PaintJob& job) {
 }
 
 bool separator(const Pen& pen, const PaintJob& job) {
-    cairo_t* cr = pen.cr();
-    cairo_pattern_t* line = cairo_pattern_create_linear(0, 0, job.width, 0);
     const Colour c = palette::beige;
-    cairo_pattern_add_color_stop_rgba(line, 0, c.r, c.g, c.b, 0);
-    cairo_pattern_add_color_stop_rgba(line, 0.5, c.r, c.g, c.b, 1);
-    cairo_pattern_add_color_stop_rgba(line, 1, c.r, c.g, c.b, 0);
-    cairo_rectangle(cr, 0, job.height * 0.25, job.width, job.height * 0.5);
-    cairo_set_source(cr, line);
-    cairo_fill(cr);
-    cairo_pattern_destroy(line);
+    cairo_rectangle(pen.cr(), 0, job.height * 0.25, job.width, job.height * 0.5);
+    pen.linearFill(0, 0, job.width, 0, {{0, c.withAlpha(0)}, {0.5, c}, {1, c.withAlpha(0)}});
     return true;
 }
 
 bool sectionBar(const Pen& pen, const PaintJob& job) {
-    cairo_t* cr = pen.cr();
-    cairo_pattern_t* line = cairo_pattern_create_linear(0, 0, job.width, 0);
     const Colour c = palette::beige;
-    cairo_pattern_add_color_stop_rgba(line, 0, c.r, c.g, c.b, 0);
-    cairo_pattern_add_color_stop_rgba(line, 1, c.r, c.g, c.b, 0.9);
-    cairo_rectangle(cr, 0, job.height * 0.2, job.width, job.height * 0.6);
-    cairo_set_source(cr, line);
-    cairo_fill(cr);
-    cairo_pattern_destroy(line);
+    cairo_rectangle(pen.cr(), 0, job.height * 0.2, job.width, job.height * 0.6);
+    pen.linearFill(0, 0, job.width, 0, {{0, c.withAlpha(0)}, {1, c.withAlpha(0.9)}});
     return true;
 }
 

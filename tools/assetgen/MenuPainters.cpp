@@ -1,6 +1,7 @@
 // Painters of the menus: the home header, the title, the pack planets and what orbits them,
 // stars and shooting stars, and the other games' badges.
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "tools/assetgen/PainterRegistry.h"
@@ -19,29 +20,14 @@ namespace palette = toolkit::palette;
 
 namespace {
 
-constexpr const char* TITLE_TOP = "PLANET";
-constexpr const char* TITLE_LETTERS = "LIGHT";
-
-void ringPath(const Pen& pen, double cx, double cy, double rx, double ry, double tilt, bool backHalf) {
-    cairo_t* cr = pen.cr();
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, tilt);
-    cairo_scale(cr, rx, ry);
-    cairo_new_path(cr);
-    if (backHalf) {
-        cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
-    } else {
-        cairo_arc(cr, 0, 0, 1, 0, M_PI);
-    }
-    cairo_restore(cr);
-}
+constexpr const char* TITLE_PLAIN = "LU";
+constexpr const char* TITLE_LAMPS = "MARCH";
 
 void ring(const Pen& pen, double cx, double cy, double rx, double ry, double tilt, bool backHalf, const Colour& c,
           double width) {
     for (int band = 0; band < 3; ++band) {
         const double k = 1.0 - band * 0.09;
-        ringPath(pen, cx, cy, rx * k, ry * k, tilt, backHalf);
+        pen.halfEllipse(cx, cy, rx * k, ry * k, tilt, backHalf);
         pen.stroke(c.faded(band == 1 ? 0.55 : 0.9), width * (band == 1 ? 0.6 : 1.0));
     }
 }
@@ -77,18 +63,10 @@ bool homeHeader(const Pen& pen, const PaintJob& job) {
 }
 
 bool subtitle(const Pen& pen, const PaintJob& job) {
-    cairo_t* cr = pen.cr();
     const double w = job.width, h = job.height, cy = h / 2;
-    cairo_pattern_t* line = cairo_pattern_create_linear(0, 0, w, 0);
     const Colour c = palette::beige;
-    cairo_pattern_add_color_stop_rgba(line, 0, c.r, c.g, c.b, 0);
-    cairo_pattern_add_color_stop_rgba(line, 0.42, c.r, c.g, c.b, 1);
-    cairo_pattern_add_color_stop_rgba(line, 0.58, c.r, c.g, c.b, 1);
-    cairo_pattern_add_color_stop_rgba(line, 1, c.r, c.g, c.b, 0);
-    cairo_rectangle(cr, 0, cy - h * 0.04, w, h * 0.08);
-    cairo_set_source(cr, line);
-    cairo_fill(cr);
-    cairo_pattern_destroy(line);
+    cairo_rectangle(pen.cr(), 0, cy - h * 0.04, w, h * 0.08);
+    pen.linearFill(0, 0, w, 0, {{0, c.withAlpha(0)}, {0.42, c}, {0.58, c}, {1, c.withAlpha(0)}});
     for (double x : {w * 0.36, w * 0.64}) {
         pen.circle(x, cy, h * 0.1);
         pen.fillPreserve(palette::panelLight);
@@ -98,18 +76,17 @@ bool subtitle(const Pen& pen, const PaintJob& job) {
     return true;
 }
 
-// The title: "PLANET" above five lamps spelling "LIGHT". Every part is drawn on the same canvas,
-// so the parts line up when the game stacks them on one point.
+// The title: "LU" followed by five lamps spelling "MARCH", on one line. Every part is drawn on
+// the same canvas, so the parts line up when the game stacks them on one point.
 struct TitleLayout {
     double letterSize;
     double baseline;
-    double topSize;
-    double topBaseline;
 };
 
-TitleLayout titleLayout(const PaintJob& job) { return {job.height * 0.5, job.height * 0.9, job.height * 0.21, job.height * 0.3}; }
+TitleLayout titleLayout(const PaintJob& job) { return {job.height * 0.33, job.height * 0.62}; }
 
-bool lampLetterPath(const Pen& pen, const PaintJob& job, int index) {
+// Sets the path of one letter of the whole word (the plain part's letters first, then the lamps').
+bool titleLetterPath(const Pen& pen, const PaintJob& job, size_t index) {
     cairo_t* cr = pen.cr();
     cairo_font_face_t* face = TitleFont::face();
     if (!face) {
@@ -118,8 +95,8 @@ bool lampLetterPath(const Pen& pen, const PaintJob& job, int index) {
     const TitleLayout layout = titleLayout(job);
     cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, layout.letterSize);
-    const std::string letters = TITLE_LETTERS;
-    const double gap = layout.letterSize * 0.08;
+    const std::string letters = std::string(TITLE_PLAIN) + TITLE_LAMPS;
+    const double gap = layout.letterSize * 0.06;
     double total = -gap;
     std::vector<double> widths;
     for (char c : letters) {
@@ -130,7 +107,7 @@ bool lampLetterPath(const Pen& pen, const PaintJob& job, int index) {
         total += e.x_advance + gap;
     }
     double x = (job.width - total) / 2;
-    for (int i = 0; i < index; ++i) {
+    for (size_t i = 0; i < index; ++i) {
         x += widths[i] + gap;
     }
     const char text[2] = {letters[index], 0};
@@ -140,54 +117,31 @@ bool lampLetterPath(const Pen& pen, const PaintJob& job, int index) {
     return true;
 }
 
-bool titleTop(const Pen& pen, const PaintJob& job) {
+bool titlePlain(const Pen& pen, const PaintJob& job) {
     cairo_t* cr = pen.cr();
-    cairo_font_face_t* face = TitleFont::face();
-    if (!face) {
-        return false;
+    const double size = titleLayout(job).letterSize;
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (size_t i = 0; i < std::strlen(TITLE_PLAIN); ++i) {
+        if (!titleLetterPath(pen, job, i)) {
+            return false;
+        }
+        cairo_path_t* path = cairo_copy_path(cr);
+        for (int pass = 0; pass < 3; ++pass) {
+            cairo_new_path(cr);
+            cairo_append_path(cr, path);
+            if (pass == 0) pen.stroke(palette::inkShadow.withAlpha(0.8), size * 0.08);
+            else if (pass == 1) pen.stroke(palette::rim.withAlpha(0.6), size * 0.04);
+            else pen.fill(Colour::hex(0xdfe9ff));
+        }
+        cairo_path_destroy(path);
     }
-    const TitleLayout layout = titleLayout(job);
-    cairo_set_font_face(cr, face);
-    cairo_set_font_size(cr, layout.topSize);
-    const std::string text = TITLE_TOP;
-    const double spacing = layout.topSize * 0.35;
-    double total = -spacing;
-    for (char c : text) {
-        cairo_text_extents_t e;
-        const char s[2] = {c, 0};
-        cairo_text_extents(cr, s, &e);
-        total += e.x_advance + spacing;
-    }
-    double x = (job.width - total) / 2;
-    cairo_new_path(cr);
-    for (char c : text) {
-        const char s[2] = {c, 0};
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, s, &e);
-        cairo_move_to(cr, x, layout.topBaseline);
-        cairo_text_path(cr, s);
-        x += e.x_advance + spacing;
-    }
-    cairo_path_t* path = cairo_copy_path(cr);
-    for (int pass = 0; pass < 3; ++pass) {
-        cairo_new_path(cr);
-        cairo_append_path(cr, path);
-        if (pass == 0) pen.stroke(palette::inkShadow.withAlpha(0.8), layout.topSize * 0.12);
-        else if (pass == 1) pen.stroke(palette::rim.withAlpha(0.5), layout.topSize * 0.06);
-        else pen.fill(Colour::hex(0xdfe9ff));
-    }
-    cairo_path_destroy(path);
-    // The rule under the word, with a small planet at each end.
-    const double y = layout.topBaseline + layout.topSize * 0.3;
-    cairo_rectangle(cr, (job.width - total) / 2, y, total, layout.topSize * 0.05);
-    pen.fill(palette::rim.withAlpha(0.8));
     return true;
 }
 
 bool titleLetter(const Pen& pen, const PaintJob& job, int index, bool lit) {
     cairo_t* cr = pen.cr();
     const double size = titleLayout(job).letterSize;
-    if (!lampLetterPath(pen, job, index)) {
+    if (!titleLetterPath(pen, job, std::strlen(TITLE_PLAIN) + index)) {
         return false;
     }
     cairo_path_t* path = cairo_copy_path(cr);
@@ -202,12 +156,9 @@ bool titleLetter(const Pen& pen, const PaintJob& job, int index, bool lit) {
             pen.stroke(palette::sunOrange.withAlpha(0.12), size * 0.05 * i);
         }
         again();
-        cairo_pattern_t* fill = cairo_pattern_create_linear(0, titleLayout(job).baseline - size * 0.75, 0, titleLayout(job).baseline);
-        cairo_pattern_add_color_stop_rgb(fill, 0, palette::sunCore.r, palette::sunCore.g, palette::sunCore.b);
-        cairo_pattern_add_color_stop_rgb(fill, 1, palette::sunGold.r, palette::sunGold.g, palette::sunGold.b);
-        cairo_set_source(cr, fill);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(fill);
+        const double baseline = titleLayout(job).baseline;
+        pen.linearFillPreserve(0, baseline - size * 0.75, 0, baseline,
+                               {{0, palette::sunCore}, {1, palette::sunGold}});
         pen.stroke(Colour::hex(0xfff1b0), size * 0.015);
     } else {
         again();
@@ -222,8 +173,8 @@ bool titleLetter(const Pen& pen, const PaintJob& job, int index, bool lit) {
 
 bool title(const Pen& pen, const PaintJob& job) {
     const std::string part = job.entry.text("part");
-    if (part == "top") {
-        return titleTop(pen, job);
+    if (part == "plain") {
+        return titlePlain(pen, job);
     }
     if (part == "off") {
         for (int i = 0; i < 5; ++i) {
@@ -232,7 +183,7 @@ bool title(const Pen& pen, const PaintJob& job) {
         return true;
     }
     if (part == "whole") {
-        if (!titleTop(pen, job)) return false;
+        if (!titlePlain(pen, job)) return false;
         for (int i = 0; i < 5; ++i) {
             if (!titleLetter(pen, job, i, false) || !titleLetter(pen, job, i, true)) return false;
         }
@@ -343,18 +294,11 @@ bool shootingStar(const Pen& pen, const PaintJob& job) {
     const double head = w * (0.12 + 0.8 * t);
     const double tail = w * std::min(0.45, 0.1 + 0.6 * t);
     const double alpha = std::min(1.0, t / 0.15) * std::min(1.0, (1 - t) / 0.35 + 0.05);
-    cairo_pattern_t* streak = cairo_pattern_create_linear(head - tail, 0, head, 0);
-    cairo_pattern_add_color_stop_rgba(streak, 0, 0.8, 0.9, 1, 0);
-    cairo_pattern_add_color_stop_rgba(streak, 1, 1, 1, 1, alpha);
-    cairo_save(cr);
     cairo_move_to(cr, head - tail, cy);
     cairo_line_to(cr, head, cy - job.height * 0.05);
     cairo_line_to(cr, head, cy + job.height * 0.05);
     cairo_close_path(cr);
-    cairo_set_source(cr, streak);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_pattern_destroy(streak);
+    pen.linearFill(head - tail, 0, head, 0, {{0, {0.8, 0.9, 1, 0}}, {1, {1, 1, 1, alpha}}});
     pen.glow(head, cy, job.height * 0.4, Colour::hex(0xc7e4fd, 0.8 * alpha));
     pen.circle(head, cy, job.height * 0.06);
     pen.fill(Colour::hex(0xffffff, alpha));

@@ -88,25 +88,14 @@ bool logo(const Pen& pen, const PaintJob& job) {
     cairo_t* cr = pen.cr();
     // The ring passes behind the planet above its middle and in front of it below.
     auto ringHalf = [&](bool back) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_rotate(cr, -0.3);
-        cairo_scale(cr, r * 1.7, r * 0.45);
-        cairo_new_path(cr);
-        cairo_arc(cr, 0, 0, 1, back ? M_PI : 0, back ? 2 * M_PI : M_PI);
-        cairo_restore(cr);
+        pen.halfEllipse(cx, cy, r * 1.7, r * 0.45, -0.3, back);
         pen.stroke(palette::sunGold, h * 0.035);
     };
     ringHalf(true);
     toolkit::Sphere::paint(pen, cx, cy, r, {toolkit::SurfaceKind::Storm, 3, false, Colour::hex(0x9ad0ff, 0.6)}, 0.3);
     ringHalf(false);
-    cairo_pattern_t* trail = cairo_pattern_create_linear(cx + r * 1.8, 0, w * 0.95, 0);
-    cairo_pattern_add_color_stop_rgba(trail, 0, 1, 0.84, 0.3, 0.9);
-    cairo_pattern_add_color_stop_rgba(trail, 1, 1, 0.84, 0.3, 0.1);
     cairo_rectangle(cr, cx + r * 1.8, cy - h * 0.015, w * 0.95 - cx - r * 1.8, h * 0.03);
-    cairo_set_source(cr, trail);
-    cairo_fill(cr);
-    cairo_pattern_destroy(trail);
+    pen.linearFill(cx + r * 1.8, 0, w * 0.95, 0, {{0, {1, 0.84, 0.3, 0.9}}, {1, {1, 0.84, 0.3, 0.1}}});
     for (int i = 0; i < 3; ++i) {
         const double x = cx + r * 1.8 + (w * 0.95 - cx - r * 1.8) * (0.2 + 0.33 * i);
         SpaceArt::sparkle(pen, x, cy, h * (0.5 - 0.1 * i), Colour::hex(0xfff3c4));
@@ -138,13 +127,7 @@ bool packPicture(const Pen& pen, const PaintJob& job) {
     const double radius = ringed ? s * 0.27 : s * 0.34;
     const Colour ringColour = Colour::hex(0xe8d7b0, 0.85);
     auto ringHalf = [&](bool back) {
-        cairo_save(cr);
-        cairo_translate(cr, c, c);
-        cairo_rotate(cr, -0.3);
-        cairo_scale(cr, s * 0.46, s * 0.11);
-        cairo_new_path(cr);
-        cairo_arc(cr, 0, 0, 1, back ? M_PI : 0, back ? 2 * M_PI : M_PI);
-        cairo_restore(cr);
+        pen.halfEllipse(c, c, s * 0.46, s * 0.11, -0.3, back);
         pen.stroke(ringColour, s * 0.035);
     };
     if (ringed) ringHalf(true);

@@ -25,6 +25,16 @@ void Pen::ellipse(double cx, double cy, double rx, double ry) const {
     cairo_restore(m_cr);
 }
 
+void Pen::halfEllipse(double cx, double cy, double rx, double ry, double tilt, bool upper) const {
+    cairo_save(m_cr);
+    cairo_translate(m_cr, cx, cy);
+    cairo_rotate(m_cr, tilt);
+    cairo_scale(m_cr, rx, ry);
+    cairo_new_sub_path(m_cr);
+    cairo_arc(m_cr, 0, 0, 1, upper ? M_PI : 0, upper ? 2 * M_PI : M_PI);
+    cairo_restore(m_cr);
+}
+
 void Pen::roundedRect(double x, double y, double width, double height, double radius) const {
     const double r = std::min(radius, std::min(width, height) / 2);
     cairo_new_sub_path(m_cr);
@@ -90,13 +100,28 @@ void Pen::glow(double cx, double cy, double radius, const Colour& c) const {
     cairo_pattern_destroy(pattern);
 }
 
-void Pen::verticalGradient(double top, double bottom, const Colour& topColour, const Colour& bottomColour) const {
-    cairo_pattern_t* pattern = cairo_pattern_create_linear(0, top, 0, bottom);
-    cairo_pattern_add_color_stop_rgba(pattern, 0, topColour.r, topColour.g, topColour.b, topColour.a);
-    cairo_pattern_add_color_stop_rgba(pattern, 1, bottomColour.r, bottomColour.g, bottomColour.b, bottomColour.a);
+void Pen::linearSource(double x0, double y0, double x1, double y1, std::initializer_list<GradientStop> stops) const {
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const GradientStop& stop : stops) {
+        const Colour& c = stop.colour;
+        cairo_pattern_add_color_stop_rgba(pattern, stop.offset, c.r, c.g, c.b, c.a);
+    }
     cairo_set_source(m_cr, pattern);
-    cairo_fill(m_cr);
     cairo_pattern_destroy(pattern);
+}
+
+void Pen::linearFill(double x0, double y0, double x1, double y1, std::initializer_list<GradientStop> stops) const {
+    linearSource(x0, y0, x1, y1, stops);
+    cairo_fill(m_cr);
+}
+
+void Pen::linearFillPreserve(double x0, double y0, double x1, double y1, std::initializer_list<GradientStop> stops) const {
+    linearSource(x0, y0, x1, y1, stops);
+    cairo_fill_preserve(m_cr);
+}
+
+void Pen::verticalGradient(double top, double bottom, const Colour& topColour, const Colour& bottomColour) const {
+    linearFill(0, top, 0, bottom, {{0, topColour}, {1, bottomColour}});
 }
 
 void Pen::glowStroke(const std::function<void()>& path, double width, const Colour& core, const Colour& halo,

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,12 @@
 namespace toolkit {
 
 using Point = std::pair<double, double>;
+
+// A colour at a place along a gradient, 0 at its start and 1 at its end.
+struct GradientStop {
+    double offset;
+    Colour colour;
+};
 
 // Drawing helpers over a cairo context: the few shapes and soft lights that all the game's
 // pictures are made of. The context keeps its own state; each helper saves and restores it.
@@ -24,6 +31,9 @@ public:
     // Paths (added to the current path; fill or stroke them with the functions below).
     void circle(double cx, double cy, double radius) const;
     void ellipse(double cx, double cy, double rx, double ry) const;
+    // Half the outline of an ellipse turned by `tilt` radians: the upper half, which passes behind
+    // what it rings, or the lower one in front.
+    void halfEllipse(double cx, double cy, double rx, double ry, double tilt, bool upper) const;
     void roundedRect(double x, double y, double width, double height, double radius) const;
     void polygon(const std::vector<Point>& points) const;
     // A star with `points` tips; rotation in radians, 0 puts a tip straight up.
@@ -35,6 +45,9 @@ public:
 
     // A radial light: colour at the centre fading to transparent at radius.
     void glow(double cx, double cy, double radius, const Colour& c) const;
+    // Fill the current path with a linear gradient from (x0, y0) to (x1, y1).
+    void linearFill(double x0, double y0, double x1, double y1, std::initializer_list<GradientStop> stops) const;
+    void linearFillPreserve(double x0, double y0, double x1, double y1, std::initializer_list<GradientStop> stops) const;
     // Fills the current path with a vertical gradient from top colour to bottom colour.
     void verticalGradient(double top, double bottom, const Colour& topColour, const Colour& bottomColour) const;
 
@@ -43,6 +56,8 @@ public:
                     double haloWidth) const;
 
 private:
+    void linearSource(double x0, double y0, double x1, double y1, std::initializer_list<GradientStop> stops) const;
+
     cairo_t* m_cr;
 };
 

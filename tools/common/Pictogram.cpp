@@ -43,6 +43,16 @@ void arrowHead(const Ink& k, double x, double y, double angle, double length) {
     k.fill();
 }
 
+// The open tray that the save and load arrows point into and out of.
+void tray(const Ink& k, double cx, double cy) {
+    const double s = k.s;
+    k.move(cx - s * 0.28, cy + s * 0.08);
+    k.to(cx - s * 0.28, cy + s * 0.28);
+    k.to(cx + s * 0.28, cy + s * 0.28);
+    k.to(cx + s * 0.28, cy + s * 0.08);
+    k.line(W);
+}
+
 void slash(const Ink& k, double cx, double cy) {
     const double s = k.s;
     k.move(cx - s * 0.3, cy + s * 0.3);
@@ -158,11 +168,7 @@ const std::map<std::string, Shape>& shapes() {
          }},
         {"lvlsave", [](const Ink& k, double cx, double cy) {
              const double s = k.s;
-             k.move(cx - s * 0.28, cy + s * 0.08);
-             k.to(cx - s * 0.28, cy + s * 0.28);
-             k.to(cx + s * 0.28, cy + s * 0.28);
-             k.to(cx + s * 0.28, cy + s * 0.08);
-             k.line(W);
+             tray(k, cx, cy);
              k.move(cx, cy - s * 0.3);
              k.to(cx, cy + s * 0.06);
              k.line(W);
@@ -170,11 +176,7 @@ const std::map<std::string, Shape>& shapes() {
          }},
         {"lvlload", [](const Ink& k, double cx, double cy) {
              const double s = k.s;
-             k.move(cx - s * 0.28, cy + s * 0.08);
-             k.to(cx - s * 0.28, cy + s * 0.28);
-             k.to(cx + s * 0.28, cy + s * 0.28);
-             k.to(cx + s * 0.28, cy + s * 0.08);
-             k.line(W);
+             tray(k, cx, cy);
              k.move(cx, cy + s * 0.14);
              k.to(cx, cy - s * 0.16);
              k.line(W);

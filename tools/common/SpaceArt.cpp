@@ -48,6 +48,17 @@ void rockPath(const Pen& pen, double cx, double cy, double radius, double angle)
 
 double rockRadius(double size) { return size * 0.36; }
 
+// The slash across a "no ... here" mark.
+void strikeThrough(const Pen& pen, double cx, double cy, double size) {
+    cairo_t* cr = pen.cr();
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, cx - size * 0.22, cy + size * 0.22);
+    cairo_line_to(cr, cx + size * 0.22, cy - size * 0.22);
+    pen.stroke(palette::mark, size * 0.055);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 void SpaceArt::sun(const Pen& pen, double cx, double cy, double size, double t) {
@@ -193,27 +204,15 @@ void SpaceArt::emptyMark(const Pen& pen, double cx, double cy, double size) {
 }
 
 void SpaceArt::noLightMark(const Pen& pen, double cx, double cy, double size) {
-    cairo_t* cr = pen.cr();
     pen.star(cx, cy, 8, size * 0.2, size * 0.1, 0);
     pen.stroke(palette::mark, size * 0.04);
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, cx - size * 0.22, cy + size * 0.22);
-    cairo_line_to(cr, cx + size * 0.22, cy - size * 0.22);
-    pen.stroke(palette::mark, size * 0.055);
-    cairo_restore(cr);
+    strikeThrough(pen, cx, cy, size);
 }
 
 void SpaceArt::noBlockMark(const Pen& pen, double cx, double cy, double size) {
-    cairo_t* cr = pen.cr();
     rockPath(pen, cx, cy, size * 0.19, 0.4);
     pen.stroke(palette::mark, size * 0.04);
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, cx - size * 0.22, cy + size * 0.22);
-    cairo_line_to(cr, cx + size * 0.22, cy - size * 0.22);
-    pen.stroke(palette::mark, size * 0.055);
-    cairo_restore(cr);
+    strikeThrough(pen, cx, cy, size);
 }
 
 void SpaceArt::blockSymbol(const Pen& pen, double cx, double cy, double size) {

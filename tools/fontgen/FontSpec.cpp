@@ -1,5 +1,11 @@
 #include "tools/fontgen/FontSpec.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+#include "kzlib/loc/kzLanguageTable.h"
+
 namespace fontgen {
 
 namespace {
@@ -13,9 +19,17 @@ constexpr int CJK_JAPANESE = 0;
 constexpr int CJK_KOREAN = 1;
 constexpr int CJK_SIMPLIFIED_CHINESE = 2;
 
-// Columns of the text tables: 2 en, 3 fr, 4 it, 5 de, 6 es, 7 pt, 8 ru, 9 ja, 10 zh, 11 ko,
-// 12 nl, 13 tr, 14 no, 15 da, 16 pl, 17 th.
-const std::vector<int> LATIN_COLUMNS = {2, 3, 4, 5, 6, 7, 12, 13, 14, 15, 16};
+// The text-table columns of the languages the game draws with any of the fonts.
+std::vector<int> columnsOf(std::initializer_list<std::string_view> fonts) {
+    std::vector<int> columns;
+    for (const kzLanguageInfo& info : kzLanguageTable::Supported()) {
+        if (std::find(fonts.begin(), fonts.end(), info.font) != fonts.end()) {
+            columns.push_back(info.column);
+        }
+    }
+    std::sort(columns.begin(), columns.end());
+    return columns;
+}
 
 const std::vector<std::pair<char32_t, char32_t>> LATIN = {{0x20, 0x7E}, {0xA0, 0x17F}, {0x2010, 0x2026}};
 const std::vector<std::pair<char32_t, char32_t>> CYRILLIC = {{0x400, 0x45F}};
@@ -42,19 +56,20 @@ std::vector<std::string> FontSpec::names() { return {"eu", "ru", "ja", "zh", "ko
 
 std::optional<FontSpec> FontSpec::named(const std::string& name) {
     const FaceFile sans{DEJAVU + "DejaVuSans.ttf", 0};
-    if (name == "eu") return FontSpec{name, withFallbacks(sans), {2, 3, 4, 5, 6, 7, 12}, LATIN};
-    if (name == "ru") return FontSpec{name, withFallbacks(sans), {8}, joined(LATIN, CYRILLIC)};
+    if (name == "eu") return FontSpec{name, withFallbacks(sans), columnsOf({"eu"}), LATIN};
+    if (name == "ru") return FontSpec{name, withFallbacks(sans), columnsOf({"ru"}), joined(LATIN, CYRILLIC)};
     if (name == "ja")
-        return FontSpec{name, withFallbacks({NOTO_CJK, CJK_JAPANESE}), {9}, joined(LATIN, KANA)};
+        return FontSpec{name, withFallbacks({NOTO_CJK, CJK_JAPANESE}), columnsOf({"ja"}), joined(LATIN, KANA)};
     if (name == "zh")
-        return FontSpec{name, withFallbacks({NOTO_CJK, CJK_SIMPLIFIED_CHINESE}, CJK_SIMPLIFIED_CHINESE), {10},
+        return FontSpec{name, withFallbacks({NOTO_CJK, CJK_SIMPLIFIED_CHINESE}, CJK_SIMPLIFIED_CHINESE), columnsOf({"zh"}),
                         joined(LATIN, CJK_PUNCTUATION)};
     if (name == "ko")
-        return FontSpec{name, withFallbacks({NOTO_CJK, CJK_KOREAN}, CJK_KOREAN), {11}, joined(LATIN, HANGUL_JAMO)};
-    if (name == "tr") return FontSpec{name, withFallbacks(sans), {13}, LATIN};
-    if (name == "nd") return FontSpec{name, withFallbacks(sans), {14, 15, 16}, LATIN};
-    if (name == "th") return FontSpec{name, withFallbacks({THAI, 0}), {17}, joined(LATIN, THAI_BLOCK)};
-    if (name == "space") return FontSpec{name, withFallbacks({DEJAVU + "DejaVuSansCondensed-Bold.ttf", 0}), LATIN_COLUMNS, LATIN};
+        return FontSpec{name, withFallbacks({NOTO_CJK, CJK_KOREAN}, CJK_KOREAN), columnsOf({"ko"}), joined(LATIN, HANGUL_JAMO)};
+    if (name == "tr") return FontSpec{name, withFallbacks(sans), columnsOf({"tr"}), LATIN};
+    if (name == "nd") return FontSpec{name, withFallbacks(sans), columnsOf({"nd"}), LATIN};
+    if (name == "th") return FontSpec{name, withFallbacks({THAI, 0}), columnsOf({"th"}), joined(LATIN, THAI_BLOCK)};
+    // "space" draws numbers and the pack names of the Latin-script languages.
+    if (name == "space") return FontSpec{name, withFallbacks({DEJAVU + "DejaVuSansCondensed-Bold.ttf", 0}), columnsOf({"eu", "tr", "nd"}), LATIN};
     return std::nullopt;
 }
 

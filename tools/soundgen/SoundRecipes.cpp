@@ -72,23 +72,19 @@ void noise(Sound& s, double start, double length, double amp, double c0, double 
     }
 }
 
-Sound buttonAdvance() {
+// A short glide between two notes, answered by a third: upwards for going on, downwards for back.
+Sound buttonChirp(int glideFrom, int glideTo, int answer) {
     Sound s(RATE, 1, 0.35);
-    tone(s, 0.0, 0.09, midi(84), midi(86), 0.5, 0.003, 0.03, 0, 0.2);
-    tone(s, 0.045, 0.14, midi(91), midi(91), 0.45, 0.003, 0.045, 0, 0.2);
+    tone(s, 0.0, 0.09, midi(glideFrom), midi(glideTo), 0.5, 0.003, 0.03, 0, 0.2);
+    tone(s, 0.045, 0.14, midi(answer), midi(answer), 0.45, 0.003, 0.045, 0, 0.2);
     Reverb::apply(s, 0.2, 0.2, false);
     s.normalise(0.8);
     return s;
 }
 
-Sound buttonBack() {
-    Sound s(RATE, 1, 0.35);
-    tone(s, 0.0, 0.09, midi(86), midi(84), 0.5, 0.003, 0.03, 0, 0.2);
-    tone(s, 0.045, 0.14, midi(79), midi(79), 0.45, 0.003, 0.045, 0, 0.2);
-    Reverb::apply(s, 0.2, 0.2, false);
-    s.normalise(0.8);
-    return s;
-}
+Sound buttonAdvance() { return buttonChirp(84, 86, 91); }
+
+Sound buttonBack() { return buttonChirp(86, 84, 79); }
 
 Sound placeItem() {
     Sound s(RATE, 1, 0.3);

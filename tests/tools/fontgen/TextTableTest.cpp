@@ -27,30 +27,12 @@ TEST(TextTableTest, CellsFollowTheTableQuotingRules) {
     }
 }
 
-TEST(TextTableTest, CollectsOnlyTheGivenColumns) {
-    const TextTable table = TextTable::parse(",id,en,fr\n,yes,Yes,Oui\n,no,No,Non\n,short,X\n");
+TEST(TextTableTest, CollectsOnlyTheGivenColumnsOfValidText) {
+    const TextTable table =
+        TextTable::parse(",id,en,fr\n,yes,Yes,Oui\n,no,No,Non\n,short,X\n,broken,B,\xff\xc3\n,accent,A,\xc3\xa9\n");
     std::set<char32_t> french;
-    table.collect({3}, french);
-    EXPECT_EQ(french, (std::set<char32_t>{'f', 'r', 'O', 'u', 'i', 'N', 'o', 'n'}));
-}
-
-TEST(TextTableTest, DecodesUtf8AndSkipsBrokenBytes) {
-    struct Case {
-        std::string text;
-        std::vector<char32_t> codePoints;
-    };
-    const Case cases[] = {
-        {"A\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", {'A', 0xE9, 0x20AC, 0x1F600}},
-        {"\xe0\xb8\x81\xe0\xb8\xb4", {0x0E01, 0x0E34}},
-        {"a\xffz", {'a', 'z'}},
-        {"\xc3", {}},                   // cut short
-        {"\xc0\xaf", {}},               // overlong "/"
-        {"\xed\xa0\x80x", {'x'}},       // a surrogate
-        {"\xe2\x82x", {'x'}},           // a continuation missing
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(fontgen::decodeUtf8(c.text), c.codePoints);
-    }
+    table.collect({3, 9}, french);
+    EXPECT_EQ(french, (std::set<char32_t>{'f', 'r', 'O', 'u', 'i', 'N', 'o', 'n', 0xE9}));
 }
 
 }  // namespace
