@@ -43,13 +43,18 @@ Glyph iconGlyph(char32_t c, int em, int base) {
 
 }  // namespace
 
+std::set<char32_t> FontBuilder::tableLetters(const std::vector<std::string>& tables) const {
+    std::set<char32_t> letters;
+    for (const std::string& table : tables) {
+        TextTable::parse(table).collect(m_spec.columns, letters);
+    }
+    return letters;
+}
+
 std::set<char32_t> FontBuilder::characters(const std::vector<std::string>& tables) const {
-    std::set<char32_t> chars;
+    std::set<char32_t> chars = tableLetters(tables);
     for (const auto& [first, last] : m_spec.ranges) {
         for (char32_t c = first; c <= last; ++c) chars.insert(c);
-    }
-    for (const std::string& table : tables) {
-        TextTable::parse(table).collect(m_spec.columns, chars);
     }
     for (char32_t c : toolkit::GlyphIcons::codePoints()) chars.insert(c);
     std::set<char32_t> kept;
@@ -64,6 +69,7 @@ bool FontBuilder::write(const std::vector<std::string>& tables, const std::strin
     if (!source.open(m_spec.faces, m_pixelSize)) {
         return false;
     }
+    const std::set<char32_t> fromTables = tableLetters(tables);
     std::vector<Glyph> glyphs;
     for (char32_t c : characters(tables)) {
         if (toolkit::GlyphIcons::isIcon(c)) {
@@ -73,6 +79,11 @@ bool FontBuilder::write(const std::vector<std::string>& tables, const std::strin
         std::optional<Glyph> glyph = source.render(c);
         if (!glyph) {
             // Range letters no face holds are expected (gaps in a block); table letters are not.
+            if (fromTables.count(c)) {
+                toolkit::toolError("the font %s has no face with U+%04X, which the text tables use", m_spec.name.c_str(),
+                                   static_cast<unsigned>(c));
+                return false;
+            }
             continue;
         }
         glyphs.push_back(std::move(*glyph));

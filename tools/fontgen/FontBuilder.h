@@ -21,6 +21,9 @@ public:
     bool write(const std::vector<std::string>& tables, const std::string& folder) const;
 
 private:
+    // The letters of the font's columns in the tables.
+    std::set<char32_t> tableLetters(const std::vector<std::string>& tables) const;
+
     FontSpec m_spec;
     int m_pixelSize;
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/assetgen/ToolErrors.h"
+#include "tests/tools/ToolErrors.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+#include "tests/tools/ToolErrors.h"
 #include "tools/common/GlyphIcons.h"
 
 namespace {
@@ -31,6 +33,34 @@ TEST(FontBuilderTest, ControlCharactersAreNeverGlyphs) {
         FontBuilder(*FontSpec::named("eu"), 36).characters({",id,en\n,a,\"line\nbreak\ttab\x7f\xc2\x85\"\n"});
     for (char32_t c : {char32_t{'\n'}, char32_t{'\t'}, char32_t{0x7F}, char32_t{0x85}}) {
         EXPECT_FALSE(chars.count(c)) << static_cast<uint32_t>(c);
+    }
+}
+
+TEST(FontBuilderTest, ATableLetterNoFaceHoldsFailsTheFontWhileARangeGapDoesNot) {
+    // DejaVu Sans has no Thai: U+0E01 is a gap when a range asks for it, a loss when a text uses it.
+    const FontSpec latinOnly{"t", {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0}}, {2}, {{'a', 'c'}}};
+    const std::string thaiText = ",id,en\n,word,a\xe0\xb8\x81\n";
+    struct Case {
+        const char* what;
+        FontSpec spec;
+        std::string table;
+        bool written;
+    };
+    FontSpec withThaiRange = latinOnly;
+    withThaiRange.ranges.push_back({0x0E01, 0x0E01});
+    const Case cases[] = {
+        {"a text letter", latinOnly, thaiText, false},
+        {"a range letter", withThaiRange, ",id,en\n,word,a\n", true},
+    };
+    for (const Case& c : cases) {
+        testsupport::TempFolder folder;
+        testsupport::ToolErrors errors;
+        EXPECT_EQ(FontBuilder(c.spec, 20).write({c.table}, folder.path()), c.written) << c.what;
+        EXPECT_EQ(folder.exists("t.fnt"), c.written) << c.what;
+        EXPECT_EQ(errors.lines().size(), c.written ? 0u : 1u) << c.what;
+        if (!c.written && !errors.lines().empty()) {
+            EXPECT_NE(errors.lines()[0].find("U+0E01"), std::string::npos) << errors.lines()[0];
+        }
     }
 }
 
