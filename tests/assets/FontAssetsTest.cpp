@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "tests/assets/AssetFolders.h"
 #include "tests/assets/BitmapFontFile.h"
 #include "tests/assets/SheetIndex.h"
 #include "tools/common/GlyphIcons.h"
@@ -30,7 +31,7 @@ const FontCase FONTS[] = {
 
 std::vector<std::string> textTables() {
     std::vector<std::string> tables;
-    const std::filesystem::path folder = std::filesystem::path(KZ_SOURCE_ROOT) / "assets" / "loc";
+    const std::filesystem::path folder = authoredAsset("loc");
     if (!std::filesystem::is_directory(folder)) return tables;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() == ".csv") {
