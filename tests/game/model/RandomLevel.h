@@ -190,27 +190,32 @@ private:
     std::vector<Grid> m_solutions;
 };
 
+// An n x n grid with one light and one block in every row and column, the rest empty.
+inline Grid RandomPieces(int n, std::mt19937& random) {
+    std::vector<int> lights(static_cast<size_t>(n));
+    std::vector<int> blocks(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) lights[i] = blocks[i] = i;
+    std::shuffle(lights.begin(), lights.end(), random);
+    do {
+        std::shuffle(blocks.begin(), blocks.end(), random);
+    } while ([&] {
+        for (int y = 0; y < n; ++y) {
+            if (lights[y] == blocks[y]) return true;
+        }
+        return false;
+    }());
+    Grid grid(static_cast<size_t>(n), std::string(static_cast<size_t>(n), '.'));
+    for (int y = 0; y < n; ++y) {
+        grid[y][lights[y]] = '*';
+        grid[y][blocks[y]] = 'X';
+    }
+    return grid;
+}
+
 // A random n x n level whose solution is unique; an empty grid when the search gave up.
 inline Grid MakeUniqueLevel(int n, std::mt19937& random, long nodeBudget = 200000) {
     for (int attempt = 0; attempt < 20; ++attempt) {
-        std::vector<int> lights(static_cast<size_t>(n));
-        std::vector<int> blocks(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) lights[i] = blocks[i] = i;
-        std::shuffle(lights.begin(), lights.end(), random);
-        do {
-            std::shuffle(blocks.begin(), blocks.end(), random);
-        } while ([&] {
-            for (int y = 0; y < n; ++y) {
-                if (lights[y] == blocks[y]) return true;
-            }
-            return false;
-        }());
-
-        Grid grid(static_cast<size_t>(n), std::string(static_cast<size_t>(n), '.'));
-        for (int y = 0; y < n; ++y) {
-            grid[y][lights[y]] = '*';
-            grid[y][blocks[y]] = 'X';
-        }
+        Grid grid = RandomPieces(n, random);
         const double density = std::uniform_real_distribution<double>(0.3, 0.6)(random);
         std::bernoulli_distribution planet(density);
         for (std::string& row : grid) {

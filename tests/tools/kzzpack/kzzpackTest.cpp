@@ -1,53 +1,26 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "kzlib/core/kzGenerics.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tools/ToolRun.h"
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string output;  // standard output and standard error
-};
+using testsupport::ToolRun;
 
-ToolRun kzzpack(const std::string& arguments) {
-    const std::string command = std::string(KZZPACK) + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    char buffer[512];
-    while (size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        output.append(buffer, got);
-    }
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+ToolRun kzzpack(const std::string& arguments) { return testsupport::runTool(KZZPACK, arguments); }
 
 class kzzpackTool : public ::testing::Test {
 protected:
-    std::string folder;
+    testsupport::TempFolder temp;
+    const std::string folder = temp.path();
 
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kzzpack-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern + "/";
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::string write(const std::string& name, const std::string& bytes) {
-        std::ofstream(folder + name, std::ios::binary) << bytes;
-        return folder + name;
-    }
-    std::string read(const std::string& name) {
-        std::ifstream in(folder + name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string write(const std::string& name, const std::string& bytes) { return temp.write(name, bytes); }
+    std::string read(const std::string& name) { return temp.read(name); }
 };
 
 TEST_F(kzzpackTool, EachFormatRoundTripsAndReadsInTheGame) {

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 #include <json/reader.h>
 #include <json/value.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/TempFolder.h"
+#include "tests/tools/ToolRun.h"
 
 // The level generator run as the build runs it, on small settings of the test's own.
 namespace {
@@ -32,22 +31,9 @@ const char* const DAILY = R"({
   ]
 })";
 
-struct ToolRun {
-    int status;
-    std::string output;  // standard output and standard error
-};
+using testsupport::ToolRun;
 
-ToolRun Levelgen(const std::string& arguments) {
-    const std::string command = std::string(LEVELGEN) + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    char buffer[512];
-    while (size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        output.append(buffer, got);
-    }
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+ToolRun Levelgen(const std::string& arguments) { return testsupport::runTool(LEVELGEN, arguments); }
 
 std::vector<Json::Value> Lines(const std::string& text) {
     std::vector<Json::Value> lines;

@@ -25,24 +25,7 @@ const RandomGrids CASES[] = {
 };
 
 testlevels::Grid RandomGrid(const RandomGrids& kind, std::mt19937& random) {
-    const int n = kind.size;
-    std::vector<int> lights(static_cast<size_t>(n));
-    std::vector<int> blocks(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) lights[i] = blocks[i] = i;
-    std::shuffle(lights.begin(), lights.end(), random);
-    do {
-        std::shuffle(blocks.begin(), blocks.end(), random);
-    } while ([&] {
-        for (int y = 0; y < n; ++y) {
-            if (lights[y] == blocks[y]) return true;
-        }
-        return false;
-    }());
-    testlevels::Grid grid(static_cast<size_t>(n), std::string(static_cast<size_t>(n), '.'));
-    for (int y = 0; y < n; ++y) {
-        grid[y][lights[y]] = '*';
-        grid[y][blocks[y]] = 'X';
-    }
+    testlevels::Grid grid = testlevels::RandomPieces(kind.size, random);
     std::bernoulli_distribution planet(kind.planetShare);
     std::uniform_int_distribution<int> digit(0, 8);
     for (std::string& row : grid) {
