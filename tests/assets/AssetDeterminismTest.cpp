@@ -7,9 +7,9 @@
 #include <fstream>
 #include <future>
 #include <sstream>
-#include <unistd.h>
 
 #include "tests/assets/SheetIndex.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ std::string shellWord(const std::string& arg) {
 TEST(AssetDeterminismTest, RunningTheGeneratorsAgainGivesTheSameBytes) {
     const auto commands = generationCommands();
     ASSERT_GE(commands.size(), 3u);
-    const fs::path again = fs::temp_directory_path() / ("kz_assets_again_" + std::to_string(::getpid()));
-    fs::remove_all(again);
+    const testsupport::TempFolder temp;
+    const fs::path again = fs::path(temp.path()) / "assets";
     std::vector<std::future<int>> runs;
     for (const auto& args : commands) {
         std::string line;
@@ -66,7 +66,6 @@ TEST(AssetDeterminismTest, RunningTheGeneratorsAgainGivesTheSameBytes) {
         ++compared;
     }
     EXPECT_GT(compared, 50u);
-    fs::remove_all(again);
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 // Where the asset tests find the authored sources and the generated asset tree.
-inline std::string sourceRoot() {
-    return std::filesystem::path(KZ_TEST_FIXTURES).parent_path().parent_path().string();
-}
+inline std::string sourceRoot() { return KZ_SOURCE_ROOT; }
 
 inline std::string authoredAsset(const std::string& name) {
     return sourceRoot() + "/assets/" + name;

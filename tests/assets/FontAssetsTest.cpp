@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
-#include "tests/assets/BitmapFontFile.h"
+#include "engine/resources/BitmapFontConfig.h"
+#include "tests/assets/AssetFolders.h"
 #include "tests/assets/SheetIndex.h"
+#include "tests/support/LogCapture.h"
 #include "tools/common/GlyphIcons.h"
 #include "tools/fontgen/TextTable.h"
 
 namespace {
-
-using testsupport::BitmapFontFile;
 
 const std::string ROOT = KZ_ASSET_ROOT;
 
@@ -30,7 +31,7 @@ const FontCase FONTS[] = {
 
 std::vector<std::string> textTables() {
     std::vector<std::string> tables;
-    const std::filesystem::path folder = std::filesystem::path(KZ_SOURCE_ROOT) / "assets" / "loc";
+    const std::filesystem::path folder = authoredAsset("loc");
     if (!std::filesystem::is_directory(folder)) return tables;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() == ".csv") {
@@ -40,28 +41,33 @@ std::vector<std::string> textTables() {
     return tables;
 }
 
+// A font of the asset tree read as the game reads it, which refuses more than one page and
+// letters outside it; a line the reader refuses is a log line.
+std::optional<engine::BitmapFontConfig> loadFont(const std::string& folder, const std::string& name) {
+    const auto text = testsupport::readWholeFile(ROOT + "/" + folder + "/fonts/" + name + ".fnt");
+    if (!text) return std::nullopt;
+    testsupport::LogCapture log;
+    auto font = engine::BitmapFontConfig::parse(*text, "fonts/" + name + ".fnt");
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    return font;
+}
+
 bool drawn(char32_t c) { return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && !std::iswspace(c); }
 
 TEST(FontAssetsTest, EveryFontHasOnePageWithItsLetters) {
     for (const char* folder : {"sd", "hd"}) {
         for (const FontCase& font : FONTS) {
-            const std::string path = ROOT + "/" + folder + "/fonts/" + font.name + ".fnt";
-            const auto file = BitmapFontFile::load(path);
+            const std::string path = std::string(folder) + "/fonts/" + font.name + ".fnt";
+            const auto file = loadFont(folder, font.name);
             ASSERT_TRUE(file) << path;
-            EXPECT_EQ(file->pages, 1) << path;
-            EXPECT_EQ(file->pageFile, std::string(font.name) + "_0.png") << path;
-            const auto page = testsupport::pngSize(ROOT + "/" + folder + "/fonts/" + font.name + "_0.png");
+            EXPECT_EQ(file->pageFile(), "fonts/" + std::string(font.name) + "_0.png") << path;
+            const auto page = testsupport::pngSize(ROOT + "/" + folder + "/" + file->pageFile());
             ASSERT_TRUE(page) << path;
-            EXPECT_EQ(*page, std::make_pair(file->scaleW, file->scaleH)) << path;
-            for (const auto& [c, l] : file->letters) {
-                EXPECT_EQ(l.page, 0);
-                EXPECT_LE(l.x + l.width, file->scaleW) << path << " " << static_cast<uint32_t>(c);
-                EXPECT_LE(l.y + l.height, file->scaleH) << path << " " << static_cast<uint32_t>(c);
-            }
+            EXPECT_EQ(*page, std::make_pair(file->pageWidth(), file->pageHeight())) << path;
             for (char32_t c = '!'; c <= '~'; ++c) {
-                EXPECT_TRUE(file->letters.count(c)) << path << " " << static_cast<char>(c);
+                EXPECT_TRUE(file->glyph(c)) << path << " " << static_cast<char>(c);
             }
-            EXPECT_TRUE(file->letters.count(0xD7)) << path << " the multiplication sign of sizes";
+            EXPECT_TRUE(file->glyph(0xD7)) << path << " the multiplication sign of sizes";
         }
     }
 }
@@ -70,14 +76,15 @@ TEST(FontAssetsTest, EveryFontHoldsTheIconsAndOneReferenceSize) {
     for (const char* folder : {"sd", "hd"}) {
         int reference = 0;
         for (const FontCase& font : FONTS) {
-            const auto file = BitmapFontFile::load(ROOT + "/" + folder + "/fonts/" + font.name + ".fnt");
+            const auto file = loadFont(folder, font.name);
             ASSERT_TRUE(file);
             for (char32_t icon : toolkit::GlyphIcons::codePoints()) {
-                ASSERT_TRUE(file->letters.count(icon)) << font.name << " U+" << std::hex << static_cast<uint32_t>(icon);
-                EXPECT_GT(file->letters.at(icon).width, 0) << font.name << " U+" << std::hex << static_cast<uint32_t>(icon);
+                ASSERT_TRUE(file->glyph(icon)) << font.name << " U+" << std::hex << static_cast<uint32_t>(icon);
+                EXPECT_GT(file->glyph(icon)->width, 0) << font.name << " U+" << std::hex << static_cast<uint32_t>(icon);
             }
             // Popups and screens are sized in this unit: the same in every language.
-            const int advance = file->letters.at(toolkit::GlyphIcons::REFERENCE_ICON).xAdvance;
+            ASSERT_TRUE(file->glyph(toolkit::GlyphIcons::REFERENCE_ICON));
+            const int advance = file->glyph(toolkit::GlyphIcons::REFERENCE_ICON)->xAdvance;
             EXPECT_GT(advance, 0);
             if (reference == 0) reference = advance;
             EXPECT_EQ(advance, reference) << folder << " " << font.name;
@@ -95,11 +102,11 @@ TEST(FontAssetsTest, EveryLetterOfTheTextTablesIsInTheFontsOfItsLanguages) {
         for (const std::string& table : tables) {
             fontgen::TextTable::parse(table).collect(font.columns, used);
         }
-        const auto file = BitmapFontFile::load(ROOT + "/sd/fonts/" + font.name + ".fnt");
+        const auto file = loadFont("sd", font.name);
         ASSERT_TRUE(file);
         for (char32_t c : used) {
             if (drawn(c)) {
-                EXPECT_TRUE(file->letters.count(c)) << font.name << " lacks U+" << std::hex << static_cast<uint32_t>(c);
+                EXPECT_TRUE(file->glyph(c)) << font.name << " lacks U+" << std::hex << static_cast<uint32_t>(c);
             }
         }
     }

@@ -1,36 +1,14 @@
 #include "tests/assets/SheetIndex.h"
 
-#include <cstdio>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "engine/resources/PlistValue.h"
+#include "engine/resources/SpriteSheet.h"
+#include "tests/support/LogCapture.h"
+
 namespace testsupport {
-
-namespace {
-
-// The text of the <string> (or the name of the empty element) that follows <key>key</key>,
-// searched from pos up to end; pos moves past it.
-std::optional<std::string> valueOf(const std::string& text, size_t& pos, size_t end, const std::string& key) {
-    const size_t k = text.find("<key>" + key + "</key>", pos);
-    if (k == std::string::npos || k > end) return std::nullopt;
-    const size_t open = text.find('<', k + key.size() + 11);
-    if (open == std::string::npos) return std::nullopt;
-    if (text.compare(open, 8, "<string>") == 0 || text.compare(open, 9, "<integer>") == 0) {
-        const size_t start = text.find('>', open) + 1;
-        const size_t close = text.find('<', start);
-        pos = close;
-        return text.substr(start, close - start);
-    }
-    const size_t close = text.find("/>", open);
-    pos = close;
-    return text.substr(open + 1, close - open - 1);
-}
-
-bool parseRect(const std::string& s, Rect& r) {
-    return std::sscanf(s.c_str(), "{{%d,%d},{%d,%d}}", &r.x, &r.y, &r.width, &r.height) == 4;
-}
-
-}  // namespace
 
 std::optional<std::string> readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -68,53 +46,41 @@ bool SheetIndex::addSheet(const std::string& path, std::string& error) {
         error = "cannot read " + path;
         return false;
     }
+    // Read as the game reads it; the reader reports a frame it leaves out as a log line.
+    const std::string name = path.substr(path.rfind('/') + 1);
+    LogCapture log;
+    const std::optional<engine::SpriteSheet> parsed = engine::SpriteSheet::parse(*text, name);
+    const std::optional<engine::PlistValue> root = engine::PlistValue::parseXml(*text, name);
+    if (!parsed || !root || !log.lines().empty()) {
+        error = path + " is not a sheet the game reads whole";
+        for (const std::string& line : log.lines()) error += "\n" + line;
+        return false;
+    }
     SheetFile sheet;
     sheet.plist = path;
-    size_t pos = text->find("<key>frames</key>");
-    const size_t metadata = text->find("<key>metadata</key>");
-    if (pos == std::string::npos || metadata == std::string::npos) {
-        error = path + " has no frames or metadata";
+    sheet.texture = parsed->textureFile();
+    const engine::PlistValue* metadata = root->find("metadata");
+    const engine::PlistValue* size = metadata ? metadata->find("size") : nullptr;
+    const auto sizeValue = size && size->asString() ? engine::SpriteSheet::parsePoint(*size->asString()) : std::nullopt;
+    if (!sizeValue) {
+        error = path + " has no texture size";
         return false;
     }
-    pos = text->find("<dict>", pos) + 6;
-    for (;;) {
-        const size_t key = text->find("<key>", pos);
-        if (key == std::string::npos || key >= metadata) break;
-        const size_t keyEnd = text->find("</key>", key);
-        const std::string name = text->substr(key + 5, keyEnd - key - 5);
-        const size_t end = text->find("</dict>", keyEnd);
-        SheetFrame f;
-        f.sheet = path;
-        size_t at = keyEnd;
-        const auto frame = valueOf(*text, at, end, "frame");
-        const auto offset = valueOf(*text, at, end, "offset");
-        const auto rotated = valueOf(*text, at, end, "rotated");
-        const auto colourRect = valueOf(*text, at, end, "sourceColorRect");
-        const auto sourceSize = valueOf(*text, at, end, "sourceSize");
-        if (!frame || !offset || !rotated || !colourRect || !sourceSize || !parseRect(*frame, f.frame) ||
-            std::sscanf(offset->c_str(), "{%lf,%lf}", &f.offsetX, &f.offsetY) != 2 ||
-            !parseRect(*colourRect, f.sourceColorRect) ||
-            std::sscanf(sourceSize->c_str(), "{%d,%d}", &f.sourceWidth, &f.sourceHeight) != 2) {
-            error = path + ": frame " + name + " is incomplete";
+    sheet.width = static_cast<int>(sizeValue->x);
+    sheet.height = static_cast<int>(sizeValue->y);
+    auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    auto rect = [&](const engine::Rect& r) {
+        return Rect{whole(r.origin.x), whole(r.origin.y), whole(r.size.width), whole(r.size.height)};
+    };
+    for (const engine::SpriteSheetFrame& f : parsed->frames()) {
+        const SheetFrame frame{path, rect(f.rect), f.offset.x, f.offset.y, f.rotated, rect(f.sourceColorRect),
+                               whole(f.sourceSize.width), whole(f.sourceSize.height)};
+        if (!m_frames.emplace(f.name, frame).second) {
+            error = "frame " + f.name + " appears twice";
             return false;
         }
-        f.rotated = *rotated == "true";
-        if (!m_frames.emplace(name, f).second) {
-            error = "frame " + name + " appears twice";
-            return false;
-        }
-        sheet.frameNames.push_back(name);
-        pos = end + 7;
+        sheet.frameNames.push_back(f.name);
     }
-    size_t at = metadata;
-    const auto texture = valueOf(*text, at, text->size(), "textureFileName");
-    at = metadata;
-    const auto size = valueOf(*text, at, text->size(), "size");
-    if (!texture || !size || std::sscanf(size->c_str(), "{%d,%d}", &sheet.width, &sheet.height) != 2) {
-        error = path + " has no texture file or size";
-        return false;
-    }
-    sheet.texture = *texture;
     m_sheets.push_back(sheet);
     return true;
 }

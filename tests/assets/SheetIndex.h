@@ -11,7 +11,7 @@ struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// One sprite frame as a sheet's property list describes it.
+// One sprite frame as the game reads it from a sheet's property list.
 struct SheetFrame {
     std::string sheet;  // the ".plist" file it came from
     Rect frame;         // on the texture

@@ -1,8 +1,15 @@
 #include "tests/assets/TextTableFile.h"
 
+#include "kzlib/loc/kzLanguageTable.h"
+
 const std::vector<std::string>& TextTableFile::Languages() {
-    static const std::vector<std::string> codes = {"en", "fr", "it", "de", "es", "pt", "ru", "ja",
-                                                   "zh", "ko", "nl", "tr", "no", "da", "pl", "th"};
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> byColumn(COLUMN_COUNT - FIRST_LANGUAGE_COLUMN);
+        for (const kzLanguageInfo& info : kzLanguageTable::Supported()) {
+            byColumn.at(static_cast<size_t>(info.column) - FIRST_LANGUAGE_COLUMN) = info.code;
+        }
+        return byColumn;
+    }();
     return codes;
 }
 

@@ -15,7 +15,7 @@ public:
         std::vector<std::string> cells;
     };
 
-    // The language codes in the order of the table's language columns.
+    // The language codes in the order of the table's language columns, as the game reads them.
     static const std::vector<std::string>& Languages();
     static constexpr size_t FIRST_LANGUAGE_COLUMN = 2;
     static constexpr size_t COLUMN_COUNT = FIRST_LANGUAGE_COLUMN + 16;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Utf.h"
 #include "tests/assets/AssetFolders.h"
 #include "tests/assets/TextMarkup.h"
 #include "tests/assets/TextTableFile.h"
@@ -81,27 +82,8 @@ std::string where(const TextTableFile& table, const TextTableFile::Row& row, siz
 // A cell the game can show: valid UTF-8 within the Basic Multilingual Plane (the labels count
 // letters in UTF-16 units).
 bool isShowableUtf8(const std::string& text) {
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 0;
-        if (length == 0 || i + length > text.size()) {
-            return false;
-        }
-        unsigned codePoint = length == 1 ? lead : length == 2 ? lead & 0x1F : lead & 0x0F;
-        for (size_t k = 1; k < length; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if ((next >> 6) != 0x2) {
-                return false;
-            }
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        const unsigned smallest[] = {0, 0, 0x80, 0x800};
-        if (codePoint < smallest[length] || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
+    const auto codePoints = engine::utf8ToUtf32(text);
+    return codePoints && std::all_of(codePoints->begin(), codePoints->end(), [](char32_t c) { return c < 0x10000; });
 }
 
 TEST_F(TextTables, HeaderNamesTheSixteenLanguagesInTheirColumns) {

@@ -41,6 +41,7 @@ std::optional<ArtCatalogue> ArtCatalogue::parse(const std::string& text, const s
     ArtCatalogue catalogue;
     std::string sheet;
     int page = 0;
+    bool pageHasEntries = false;  // a page without entries would be a sheet without frames
     std::set<std::string> frameNames;
     bool ok = true;
     std::istringstream lines(text);
@@ -69,6 +70,7 @@ std::optional<ArtCatalogue> ArtCatalogue::parse(const std::string& text, const s
             }
             sheet = tokens[1];
             page = 0;
+            pageHasEntries = false;
             continue;
         }
         if (keyword == "page") {
@@ -76,7 +78,12 @@ std::optional<ArtCatalogue> ArtCatalogue::parse(const std::string& text, const s
                 fail("a page line stands alone, after a sheet line");
                 continue;
             }
+            if (!pageHasEntries) {
+                fail("a page line must follow an entry of the page before");
+                continue;
+            }
             ++page;
+            pageHasEntries = false;
             continue;
         }
         ArtEntry entry;
@@ -138,6 +145,7 @@ std::optional<ArtCatalogue> ArtCatalogue::parse(const std::string& text, const s
             }
             entry.sheet = sheet;
             entry.page = page;
+            pageHasEntries = true;
         }
         bool duplicate = false;
         for (const std::string& name : entry.frameNames()) {

@@ -1,6 +1,6 @@
 #include "tools/assetgen/ArtEntry.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
 namespace assetgen {
@@ -15,9 +15,9 @@ std::vector<std::string> ArtEntry::frameNames() const {
         case Kind::Animation: {
             std::vector<std::string> names;
             for (int i = 0; i < count; ++i) {
-                char buffer[160];
-                std::snprintf(buffer, sizeof buffer, "%s/%s_%0*d.png", name.c_str(), name.c_str(), digits, i * step);
-                names.emplace_back(buffer);
+                const std::string number = std::to_string(i * step);
+                const std::string padding(std::max(0, digits - static_cast<int>(number.size())), '0');
+                names.push_back(name + "/" + name + "_" + padding + number + ".png");
             }
             return names;
         }

@@ -15,13 +15,13 @@ namespace {
 constexpr int WIDTH = 8192;
 constexpr int GAP = 8;
 constexpr int LABEL_HEIGHT = 28;
-
-struct Item {
-    std::string label;  // an entry's name, in the flow before its frames, or
-    const toolkit::Image* image = nullptr;
-};
-
 constexpr int LABEL_CHAR = 10;
+
+// In the flow of the sheet: an entry's label, followed by its frames' pictures.
+struct Item {
+    std::string label;
+    const toolkit::Image* image = nullptr;  // null for a label
+};
 
 struct Placed {
     const Item* item;

@@ -43,13 +43,18 @@ Glyph iconGlyph(char32_t c, int em, int base) {
 
 }  // namespace
 
-std::set<char32_t> FontBuilder::characters(const std::vector<std::string>& tables) const {
-    std::set<char32_t> chars;
-    for (const auto& [first, last] : m_spec.ranges) {
-        for (char32_t c = first; c <= last; ++c) chars.insert(c);
-    }
+std::set<char32_t> FontBuilder::tableLetters(const std::vector<std::string>& tables) const {
+    std::set<char32_t> letters;
     for (const std::string& table : tables) {
-        TextTable::parse(table).collect(m_spec.columns, chars);
+        TextTable::parse(table).collect(m_recipe.columns, letters);
+    }
+    return letters;
+}
+
+std::set<char32_t> FontBuilder::characters(const std::vector<std::string>& tables) const {
+    std::set<char32_t> chars = tableLetters(tables);
+    for (const auto& [first, last] : m_recipe.ranges) {
+        for (char32_t c = first; c <= last; ++c) chars.insert(c);
     }
     for (char32_t c : toolkit::GlyphIcons::codePoints()) chars.insert(c);
     std::set<char32_t> kept;
@@ -61,9 +66,10 @@ std::set<char32_t> FontBuilder::characters(const std::vector<std::string>& table
 
 bool FontBuilder::write(const std::vector<std::string>& tables, const std::string& folder) const {
     GlyphSource source;
-    if (!source.open(m_spec.faces, m_pixelSize)) {
+    if (!source.open(m_recipe.faces, m_pixelSize)) {
         return false;
     }
+    const std::set<char32_t> fromTables = tableLetters(tables);
     std::vector<Glyph> glyphs;
     for (char32_t c : characters(tables)) {
         if (toolkit::GlyphIcons::isIcon(c)) {
@@ -73,6 +79,11 @@ bool FontBuilder::write(const std::vector<std::string>& tables, const std::strin
         std::optional<Glyph> glyph = source.render(c);
         if (!glyph) {
             // Range letters no face holds are expected (gaps in a block); table letters are not.
+            if (fromTables.count(c)) {
+                toolkit::toolError("the font %s has no face with U+%04X, which the text tables use", m_recipe.name.c_str(),
+                                   static_cast<unsigned>(c));
+                return false;
+            }
             continue;
         }
         glyphs.push_back(std::move(*glyph));
@@ -90,7 +101,7 @@ bool FontBuilder::write(const std::vector<std::string>& tables, const std::strin
         const int width = 128 << (step / 2);
         const int height = width >> (1 - step % 2);
         if (width > MAX_PAGE) {
-            toolkit::toolError("the font %s does not fit a %d page", m_spec.name.c_str(), MAX_PAGE);
+            toolkit::toolError("the font %s does not fit a %d page", m_recipe.name.c_str(), MAX_PAGE);
             return false;
         }
         toolkit::RectPacker packer(width, height);
@@ -133,8 +144,8 @@ bool FontBuilder::write(const std::vector<std::string>& tables, const std::strin
     font.size = m_pixelSize;
     font.lineHeight = source.lineHeight();
     font.base = source.base();
-    font.pageFile = m_spec.name + "_0.png";
-    const std::string stem = folder + "/" + m_spec.name;
+    font.pageFile = m_recipe.name + "_0.png";
+    const std::string stem = folder + "/" + m_recipe.name;
     return toolkit::makeParentFolders(stem + ".fnt") && page.writePng(stem + "_0.png") &&
            toolkit::writeFile(stem + ".fnt", BmFontWriter::write(font));
 }

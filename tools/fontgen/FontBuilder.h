@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/fontgen/FontSpec.h"
+#include "tools/fontgen/FontRecipe.h"
 
 namespace fontgen {
 
@@ -12,7 +12,7 @@ namespace fontgen {
 // characters and the reference icon, rendered at a pixel size onto a single page.
 class FontBuilder {
 public:
-    FontBuilder(FontSpec spec, int pixelSize) : m_spec(std::move(spec)), m_pixelSize(pixelSize) {}
+    FontBuilder(FontRecipe recipe, int pixelSize) : m_recipe(std::move(recipe)), m_pixelSize(pixelSize) {}
 
     // The code points the font holds, from the given text tables' contents.
     std::set<char32_t> characters(const std::vector<std::string>& tables) const;
@@ -21,7 +21,10 @@ public:
     bool write(const std::vector<std::string>& tables, const std::string& folder) const;
 
 private:
-    FontSpec m_spec;
+    // The letters of the font's columns in the tables.
+    std::set<char32_t> tableLetters(const std::vector<std::string>& tables) const;
+
+    FontRecipe m_recipe;
     int m_pixelSize;
 };
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/fontgen/FontSpec.h"
+#include "tools/fontgen/FontRecipe.h"
 #include "tools/fontgen/Glyph.h"
 
 namespace fontgen {

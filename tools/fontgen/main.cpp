@@ -10,7 +10,7 @@
 #include "tools/common/FileIo.h"
 #include "tools/common/ToolLog.h"
 #include "tools/fontgen/FontBuilder.h"
-#include "tools/fontgen/FontSpec.h"
+#include "tools/fontgen/FontRecipe.h"
 
 namespace {
 
@@ -44,10 +44,10 @@ int main(int argc, char** argv) {
     if (name.empty() || out.empty() || size < 8 || size > 256) {
         return usage();
     }
-    const std::optional<fontgen::FontSpec> spec = fontgen::FontSpec::named(name);
-    if (!spec) {
+    const std::optional<fontgen::FontRecipe> recipe = fontgen::FontRecipe::named(name);
+    if (!recipe) {
         toolkit::toolError("unknown font %s", name.c_str());
         return 1;
     }
-    return fontgen::FontBuilder(*spec, size).write(tables, out) ? 0 : 1;
+    return fontgen::FontBuilder(*recipe, size).write(tables, out) ? 0 : 1;
 }

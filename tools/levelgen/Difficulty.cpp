@@ -18,9 +18,9 @@ int Difficulty::Of(const SolveTrace& trace, int size) {
     const int groups = rounds[NO_LIGHT_BECAUSE_SPOTS_ARE_TAKEN_BY_MULTIPLE_OTHER_RC] +
                        rounds[NO_BLOCK_BECAUSE_SPOTS_ARE_TAKEN_BY_MULTIPLE_OTHER_RC];
     const int effort = deeper + 2 * groups;
-    const LevelDiff band = effort == 0                                ? LEVEL_DIFF_EASY
+    const LevelDiff band = effort == 0                            ? LEVEL_DIFF_EASY
                            : effort < HARD_EFFORT && groups == 0 ? LEVEL_DIFF_MEDIUM
-                                                                      : LEVEL_DIFF_HARD;
+                                                                 : LEVEL_DIFF_HARD;
     const int work = 25 * std::max(0, size - 4) + 2 * direct + 20 * effort;
     return MinOf(band) + std::min(work, 999);
 }

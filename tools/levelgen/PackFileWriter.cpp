@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "game/progress/Packs.h"
+
 std::string PackFileWriter::Line(const GeneratedPack& pack) {
     Json::Value line(Json::objectValue);
     line["id"] = pack.id;
@@ -45,6 +47,6 @@ std::string PackFileWriter::Text(const std::vector<GeneratedPack>& packs) {
 
 std::string PackFileWriter::DailyId(int day, int index) {
     char id[32];
-    std::snprintf(id, sizeof id, "d-%06d-%02d", day, index);
+    std::snprintf(id, sizeof id, Packs::source_pack_format, day, index);
     return id;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/assetgen/ToolErrors.h"
+#include "tests/tools/ToolErrors.h"
 
 namespace {
 
@@ -41,6 +41,14 @@ TEST(ArtCatalogueTest, EntriesNameTheirFrames) {
     EXPECT_EQ(catalogue->sheetBases(), (std::vector<std::string>{"1", "2"}));
 }
 
+TEST(ArtCatalogueTest, LongAnimationNamesAreKeptWhole) {
+    const std::string stem(120, 'x');
+    const auto catalogue = assetgen::ArtCatalogue::parse("sheet 1\nanim " + stem + " 2 20 8 8 p\n", "test");
+    ASSERT_TRUE(catalogue);
+    EXPECT_EQ(catalogue->entries()[0].frameNames(),
+              (std::vector<std::string>{stem + "/" + stem + "_0000.png", stem + "/" + stem + "_0020.png"}));
+}
+
 TEST(ArtCatalogueTest, BadLinesAreReportedWithTheirLineNumber) {
     struct Case {
         const char* text;
@@ -56,6 +64,8 @@ TEST(ArtCatalogueTest, BadLinesAreReportedWithTheirLineNumber) {
         {"sheet 1\nframe a.png 10 10 p shiny\n", "unknown flag"},
         {"sheet 1\nsprite a.png 10 10 p\n", "unknown keyword"},
         {"page\nsheet 1\n", "a page line stands alone, after a sheet line"},
+        {"sheet 1\npage\nframe a.png 10 10 p\n", "a page line must follow an entry of the page before"},
+        {"sheet 1\nframe a.png 10 10 p\npage\npage\n", "a page line must follow an entry of the page before"},
         {"sheet 1\nframe a.png 10 10 p\nframe a.png 20 20 p\n", "a name that another entry already provides"},
         {"sheet 1\nbutton b 10 10 p\nframe b_down.png 10 10 p\n", "a name that another entry already provides"},
     };

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "tests/support/TempFolder.h"
-#include "tests/tools/assetgen/ToolErrors.h"
+#include "tests/tools/ToolErrors.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/tools/assetgen/ToolErrors.h"
+#include "tests/tools/ToolErrors.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tests/tools/assetgen/ToolErrors.h"
+#include "tests/tools/ToolErrors.h"
 
 namespace {
 

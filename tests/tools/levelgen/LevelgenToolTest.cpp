@@ -4,13 +4,13 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/TempFolder.h"
 
 // The level generator run as the build runs it, on small settings of the test's own.
 namespace {
@@ -65,25 +65,11 @@ std::vector<Json::Value> Lines(const std::string& text) {
 
 class LevelgenTool : public ::testing::Test {
 protected:
-    std::string folder;
+    testsupport::TempFolder temp;
 
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "levelgen-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern + "/";
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::string Write(const std::string& name, const std::string& text) {
-        std::ofstream(folder + name, std::ios::binary) << text;
-        return folder + name;
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(folder + name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     ToolRun Generate(const std::string& settings, const std::string& out, const std::string& more = "") {
-        return Levelgen("--settings " + Write("settings.json", settings) + " --out " + folder + out + " " + more);
+        return Levelgen("--settings " + temp.write("settings.json", settings) + " --out " + temp.path() + out + " " +
+                        more);
     }
 };
 
@@ -91,15 +77,15 @@ TEST_F(LevelgenTool, SameSettingsGiveTheSameFileOnAnyNumberOfThreads) {
     ASSERT_EQ(Generate(CLASSIC, "one.txt", "--threads 1").status, 0);
     ASSERT_EQ(Generate(CLASSIC, "four.txt", "--threads 4").status, 0);
     ASSERT_EQ(Generate(CLASSIC, "again.txt", "--threads 4").status, 0);
-    EXPECT_FALSE(Read("one.txt").empty());
-    EXPECT_EQ(Read("one.txt"), Read("four.txt"));
-    EXPECT_EQ(Read("four.txt"), Read("again.txt"));
+    EXPECT_FALSE(temp.read("one.txt").empty());
+    EXPECT_EQ(temp.read("one.txt"), temp.read("four.txt"));
+    EXPECT_EQ(temp.read("four.txt"), temp.read("again.txt"));
 }
 
 TEST_F(LevelgenTool, WritesAClassicPackWithItsArtAndItsGroupsInOrder) {
     const ToolRun run = Generate(CLASSIC, "classic.txt");
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::string text = Read("classic.txt");
+    const std::string text = temp.read("classic.txt");
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
     const std::vector<Json::Value> lines = Lines(text);
@@ -139,7 +125,7 @@ TEST_F(LevelgenTool, WritesAClassicPackWithItsArtAndItsGroupsInOrder) {
 TEST_F(LevelgenTool, WritesEveryDayOfTheRotationInOrder) {
     const ToolRun run = Generate(DAILY, "daily.txt");
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::vector<Json::Value> lines = Lines(Read("daily.txt"));
+    const std::vector<Json::Value> lines = Lines(temp.read("daily.txt"));
     const char* const ids[] = {"d-000000-00", "d-000000-01", "d-000001-00", "d-000001-01"};
     ASSERT_EQ(lines.size(), std::size(ids));
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -201,12 +187,12 @@ TEST_F(LevelgenTool, RefusesBadSettingsAndWritesNothing) {
         const ToolRun run = Generate(bad.settings, "out.txt");
         EXPECT_EQ(run.status, 1) << bad.settings;
         EXPECT_NE(run.output.find(bad.message), std::string::npos) << bad.settings << "\n" << run.output;
-        EXPECT_FALSE(std::filesystem::exists(folder + "out.txt")) << bad.settings;
+        EXPECT_FALSE(temp.exists("out.txt")) << bad.settings;
     }
 }
 
 TEST_F(LevelgenTool, RefusesBadUsage) {
-    const std::string settings = Write("settings.json", CLASSIC);
+    const std::string settings = temp.write("settings.json", CLASSIC);
     const std::string arguments[] = {"", "--settings " + settings, "--settings " + settings + " --out",
                                      "--settings " + settings + " --out x --threads 0", "--frobnicate"};
     for (const std::string& args : arguments) {
@@ -214,7 +200,7 @@ TEST_F(LevelgenTool, RefusesBadUsage) {
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_NE(run.output.find("usage: levelgen"), std::string::npos) << args;
     }
-    EXPECT_EQ(Levelgen("--settings " + folder + "missing.json --out " + folder + "x").status, 1);
+    EXPECT_EQ(Levelgen("--settings " + temp.path() + "missing.json --out " + temp.path() + "x").status, 1);
 }
 
 }  // namespace

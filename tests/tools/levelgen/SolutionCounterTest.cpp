@@ -24,8 +24,8 @@ const RandomGrids CASES[] = {
     {5, 0.4, false}, {6, 0.15, true}, {6, 0.3, false}, {7, 0.25, true},
 };
 
-testlevels::Grid RandomGrid(const RandomGrids& spec, std::mt19937& random) {
-    const int n = spec.size;
+testlevels::Grid RandomGrid(const RandomGrids& kind, std::mt19937& random) {
+    const int n = kind.size;
     std::vector<int> lights(static_cast<size_t>(n));
     std::vector<int> blocks(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) lights[i] = blocks[i] = i;
@@ -43,14 +43,14 @@ testlevels::Grid RandomGrid(const RandomGrids& spec, std::mt19937& random) {
         grid[y][lights[y]] = '*';
         grid[y][blocks[y]] = 'X';
     }
-    std::bernoulli_distribution planet(spec.planetShare);
+    std::bernoulli_distribution planet(kind.planetShare);
     std::uniform_int_distribution<int> digit(0, 8);
     for (std::string& row : grid) {
         for (char& c : row) {
             if (c == '.' && planet(random)) c = static_cast<char>('0' + digit(random));
         }
     }
-    if (spec.digitsFromPieces) testlevels::ComputeDigits(grid);
+    if (kind.digitsFromPieces) testlevels::ComputeDigits(grid);
     return grid;
 }
 
@@ -74,9 +74,9 @@ TEST(SolutionCounter, FindsExactlyTheSolutionsOfAPlainCount) {
     int withOne = 0;
     int withSeveral = 0;
     int withNone = 0;
-    for (const RandomGrids& spec : CASES) {
+    for (const RandomGrids& kind : CASES) {
         for (int i = 0; i < 25; ++i) {
-            const testlevels::Grid grid = RandomGrid(spec, random);
+            const testlevels::Grid grid = RandomGrid(kind, random);
             const std::string cells = testlevels::CellsString(grid);
             testlevels::SolutionCounter plain(grid, LIMIT, 100000000);
             ASSERT_TRUE(plain.Run()) << cells;

@@ -1,4 +1,4 @@
-#include "tools/fontgen/FontSpec.h"
+#include "tools/fontgen/FontRecipe.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -52,24 +52,24 @@ std::vector<FaceFile> withFallbacks(FaceFile first, int cjkFace = CJK_JAPANESE) 
 
 }  // namespace
 
-std::vector<std::string> FontSpec::names() { return {"eu", "ru", "ja", "zh", "ko", "tr", "nd", "th", "space"}; }
+std::vector<std::string> FontRecipe::names() { return {"eu", "ru", "ja", "zh", "ko", "tr", "nd", "th", "space"}; }
 
-std::optional<FontSpec> FontSpec::named(const std::string& name) {
+std::optional<FontRecipe> FontRecipe::named(const std::string& name) {
     const FaceFile sans{DEJAVU + "DejaVuSans.ttf", 0};
-    if (name == "eu") return FontSpec{name, withFallbacks(sans), columnsOf({"eu"}), LATIN};
-    if (name == "ru") return FontSpec{name, withFallbacks(sans), columnsOf({"ru"}), joined(LATIN, CYRILLIC)};
+    if (name == "eu") return FontRecipe{name, withFallbacks(sans), columnsOf({"eu"}), LATIN};
+    if (name == "ru") return FontRecipe{name, withFallbacks(sans), columnsOf({"ru"}), joined(LATIN, CYRILLIC)};
     if (name == "ja")
-        return FontSpec{name, withFallbacks({NOTO_CJK, CJK_JAPANESE}), columnsOf({"ja"}), joined(LATIN, KANA)};
+        return FontRecipe{name, withFallbacks({NOTO_CJK, CJK_JAPANESE}), columnsOf({"ja"}), joined(LATIN, KANA)};
     if (name == "zh")
-        return FontSpec{name, withFallbacks({NOTO_CJK, CJK_SIMPLIFIED_CHINESE}, CJK_SIMPLIFIED_CHINESE), columnsOf({"zh"}),
+        return FontRecipe{name, withFallbacks({NOTO_CJK, CJK_SIMPLIFIED_CHINESE}, CJK_SIMPLIFIED_CHINESE), columnsOf({"zh"}),
                         joined(LATIN, CJK_PUNCTUATION)};
     if (name == "ko")
-        return FontSpec{name, withFallbacks({NOTO_CJK, CJK_KOREAN}, CJK_KOREAN), columnsOf({"ko"}), joined(LATIN, HANGUL_JAMO)};
-    if (name == "tr") return FontSpec{name, withFallbacks(sans), columnsOf({"tr"}), LATIN};
-    if (name == "nd") return FontSpec{name, withFallbacks(sans), columnsOf({"nd"}), LATIN};
-    if (name == "th") return FontSpec{name, withFallbacks({THAI, 0}), columnsOf({"th"}), joined(LATIN, THAI_BLOCK)};
+        return FontRecipe{name, withFallbacks({NOTO_CJK, CJK_KOREAN}, CJK_KOREAN), columnsOf({"ko"}), joined(LATIN, HANGUL_JAMO)};
+    if (name == "tr") return FontRecipe{name, withFallbacks(sans), columnsOf({"tr"}), LATIN};
+    if (name == "nd") return FontRecipe{name, withFallbacks(sans), columnsOf({"nd"}), LATIN};
+    if (name == "th") return FontRecipe{name, withFallbacks({THAI, 0}), columnsOf({"th"}), joined(LATIN, THAI_BLOCK)};
     // "space" draws numbers and the pack names of the Latin-script languages.
-    if (name == "space") return FontSpec{name, withFallbacks({DEJAVU + "DejaVuSansCondensed-Bold.ttf", 0}), columnsOf({"eu", "tr", "nd"}), LATIN};
+    if (name == "space") return FontRecipe{name, withFallbacks({DEJAVU + "DejaVuSansCondensed-Bold.ttf", 0}), columnsOf({"eu", "tr", "nd"}), LATIN};
     return std::nullopt;
 }
 
