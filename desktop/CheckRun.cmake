@@ -1,11 +1,16 @@
 # Runs the desktop program and checks what it leaves behind:
-#   cmake -DPROGRAM=... -DARGS=a;b -DOUTPUT_REGEX=... -DPNGS=a.png;b.png -P CheckRun.cmake
-# Each PNG must exist and start with the PNG signature and a header of a non-empty image.
+#   cmake -DPROGRAM=... -DARGS=a;b [-DSTATUS=2] -DOUTPUT_REGEX=... -DPNGS=a.png;b.png -P CheckRun.cmake
+# The exit status must be STATUS (0 unless given), the output (both streams) must match
+# OUTPUT_REGEX, each PNG must exist and start with the PNG signature and a header of a
+# non-empty image.
 execute_process(COMMAND ${PROGRAM} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "desktop exited with ${status}\n${output}${errors}")
+if(NOT DEFINED STATUS)
+  set(STATUS 0)
 endif()
-if(OUTPUT_REGEX AND NOT output MATCHES "${OUTPUT_REGEX}")
+if(NOT status EQUAL STATUS)
+  message(FATAL_ERROR "desktop exited with ${status}, not ${STATUS}\n${output}${errors}")
+endif()
+if(OUTPUT_REGEX AND NOT "${output}${errors}" MATCHES "${OUTPUT_REGEX}")
   message(FATAL_ERROR "the output does not match \"${OUTPUT_REGEX}\":\n${output}${errors}")
 endif()
 foreach(png ${PNGS})

@@ -76,9 +76,14 @@ bool DesktopPlatform::RunFrames(Run run) {
     }
     bool written = true;
     std::optional<engine::Image> lastFrame;
-    for (; !run.frames || m_framesRun < *run.frames; ++m_framesRun) {
+    while (!run.frames || m_framesRun < *run.frames) {
         if (director->isEnded() || !PumpEvents()) {
             break;
+        }
+        // No frame runs while minimised, and the script waits for it too.
+        if (m_router && m_router->isMinimized()) {
+            SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);
+            continue;
         }
         // In a window the script follows the clock: the last frame's time stands for this one's.
         const float dt = IsHeadless() ? FRAME_TIME : director->getDeltaTime();
@@ -87,10 +92,6 @@ bool DesktopPlatform::RunFrames(Run run) {
             if (m_router) {
                 m_router->handle(event);
             }
-        }
-        if (m_router && m_router->isMinimized()) {
-            SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);
-            continue;
         }
         if (m_renderer && m_renderer->getFramebufferSize() != m_window->getDrawableSize()) {
             m_renderer->setFramebufferSize(m_window->getDrawableSize());
@@ -111,8 +112,8 @@ bool DesktopPlatform::RunFrames(Run run) {
             }
             m_window->swapBuffers();
         }
+        ++m_framesRun;
         if (player && player->isFinished() && !run.frames) {
-            ++m_framesRun;
             break;
         }
     }

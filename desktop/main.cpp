@@ -6,11 +6,18 @@
 #include "desktop/DesktopMode.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/DesktopPlatform.h"
+#include "engine/window/Window.h"
 
 namespace {
 
 // Headless and without a script, a run needs an end of its own.
 constexpr int DEFAULT_HEADLESS_FRAMES = 120;
+
+// The application's window size (its "-r" option) as a window can be opened at it.
+bool FitsAWindow(const engine::Size& size) {
+    const auto fits = [](float side) { return side >= 1 && side <= engine::Window::kMaxSide; };
+    return fits(size.width) && fits(size.height);
+}
 
 std::string WritablePath() {
     const char* home = std::getenv("HOME");
@@ -44,6 +51,11 @@ int main(int argc, char** argv) {
     DesktopPlatform platform(KZ_ASSET_ROOT, WritablePath());
     DesktopGame game(options->commandLine.c_str());
     const engine::Size size = kzGame::DefaultResolutionSize;
+    if (!FitsAWindow(size)) {
+        std::fprintf(stderr, "desktop: -r asks for a %.0fx%.0f window; each side takes 1 to %d pixels\n",
+                     static_cast<double>(size.width), static_cast<double>(size.height), engine::Window::kMaxSide);
+        return 2;
+    }
     if (!platform.Launch(game, static_cast<int>(size.width), static_cast<int>(size.height), options->headless)) {
         std::fprintf(stderr, "desktop: launch failed\n");
         return 1;

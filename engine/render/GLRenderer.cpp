@@ -132,17 +132,26 @@ void GLRenderer::applyScissor() {
     glScissor(rounded(box.origin.x), rounded(box.origin.y), rounded(box.size.width), rounded(box.size.height));
 }
 
+int GLRenderer::maskLevel() const {
+    const std::vector<StencilLevel>& levels = target().stencils;
+    int writing = -1;
+    for (std::size_t i = 0; i < levels.size() && levels[i].usable; ++i) {
+        if (levels[i].writingMask) {
+            writing = static_cast<int>(i);
+        }
+    }
+    return writing;
+}
+
 void GLRenderer::applyStencil() {
     const std::vector<StencilLevel>& levels = target().stencils;
     // Levels in their content phase must all pass; the latest level still taking its mask
     // gets its bit written where they do.
     GLuint reference = 0;
     GLuint tested = 0;
-    int writing = -1;
+    const int writing = maskLevel();
     for (std::size_t i = 0; i < levels.size() && levels[i].usable; ++i) {
-        if (levels[i].writingMask) {
-            writing = static_cast<int>(i);
-        } else {
+        if (!levels[i].writingMask) {
             tested |= stencilBit(i);
             if (!levels[i].inverted) {
                 reference |= stencilBit(i);
@@ -203,9 +212,8 @@ std::optional<BatchState> GLRenderer::stateFor(BatchState::Primitive primitive, 
         }
         state.texture = glTexture->getId();
     }
-    const std::vector<StencilLevel>& levels = target().stencils;
-    const bool maskWithThreshold =
-        !levels.empty() && levels.back().writingMask && levels.back().alphaThreshold < 1.0f;
+    const int mask = maskLevel();
+    const bool maskWithThreshold = mask >= 0 && target().stencils[static_cast<std::size_t>(mask)].alphaThreshold < 1.0f;
     const bool alphaTest = shader == ShaderKind::PositionTextureAlphaTest || maskWithThreshold;
     if (textured) {
         state.program = alphaTest ? TexturedAlphaTest : Textured;
@@ -236,8 +244,9 @@ void GLRenderer::flush() {
     glUniform4f(program.getProjectionUniform(), 2.0f / current.design.width, flip * 2.0f / current.design.height,
                 -1.0f, -flip);
     if (program.getAlphaThresholdUniform() >= 0) {
-        const bool masking = !current.stencils.empty() && current.stencils.back().writingMask;
-        glUniform1f(program.getAlphaThresholdUniform(), masking ? current.stencils.back().alphaThreshold : 0.0f);
+        const int mask = maskLevel();
+        glUniform1f(program.getAlphaThresholdUniform(),
+                    mask >= 0 ? current.stencils[static_cast<std::size_t>(mask)].alphaThreshold : 0.0f);
     }
     if (state.texture != 0) {
         glBindTexture(GL_TEXTURE_2D, state.texture);

@@ -92,6 +92,9 @@ private:
     void applyTarget();
     void applyScissor();
     void applyStencil();
+    // The level whose mask is being drawn: the latest usable one still taking its mask (a
+    // stencil may itself be clipped, by levels pushed after its own); -1 for none.
+    int maskLevel() const;
     void flush();
     // False while what is drawn now would be dropped.
     bool accepting() const;

@@ -26,11 +26,15 @@ void SdlEventRouter::setWindowSize(const Size& points, const Size& pixels) {
     m_pixels = pixels;
 }
 
+Vec2 SdlEventRouter::pixelsPerPoint() const {
+    return Vec2(m_points.width > 0 ? m_pixels.width / m_points.width : 1.0f,
+                m_points.height > 0 ? m_pixels.height / m_points.height : 1.0f);
+}
+
 Vec2 SdlEventRouter::toFramePixels(int x, int y) const {
-    const float scaleX = m_points.width > 0 ? m_pixels.width / m_points.width : 1.0f;
-    const float scaleY = m_points.height > 0 ? m_pixels.height / m_points.height : 1.0f;
+    const Vec2 scale = pixelsPerPoint();
     // The pixel's centre, so a click lands on the pixel under the pointer.
-    return Vec2((static_cast<float>(x) + 0.5f) * scaleX, m_pixels.height - (static_cast<float>(y) + 0.5f) * scaleY);
+    return Vec2((static_cast<float>(x) + 0.5f) * scale.x, m_pixels.height - (static_cast<float>(y) + 0.5f) * scale.y);
 }
 
 bool SdlEventRouter::handle(const SDL_Event& event) {
@@ -134,10 +138,9 @@ void SdlEventRouter::handleKey(const SDL_KeyboardEvent& event, bool pressed) {
 void SdlEventRouter::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
-            const float scaleX = m_points.width > 0 ? m_pixels.width / m_points.width : 1.0f;
-            const float scaleY = m_points.height > 0 ? m_pixels.height / m_points.height : 1.0f;
+            const Vec2 scale = pixelsPerPoint();
             const Size points(static_cast<float>(event.data1), static_cast<float>(event.data2));
-            setWindowSize(points, Size(std::round(points.width * scaleX), std::round(points.height * scaleY)));
+            setWindowSize(points, Size(std::round(points.width * scale.x), std::round(points.height * scale.y)));
             m_application.onScreenSizeChanged(static_cast<int>(m_pixels.width), static_cast<int>(m_pixels.height));
             break;
         }

@@ -28,6 +28,8 @@ public:
     bool isMinimized() const { return m_minimized; }
 
 private:
+    // 1 in a direction the window has no size in yet.
+    Vec2 pixelsPerPoint() const;
     Vec2 toFramePixels(int x, int y) const;
     void handleButton(const SDL_MouseButtonEvent& event, bool pressed);
     void handleMotion(const SDL_MouseMotionEvent& event);

@@ -3,6 +3,7 @@
 #include <SDL_keyboard.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -133,7 +134,9 @@ std::optional<SessionScript> SessionScript::parse(const std::string& text, const
 
 std::optional<SessionScript> SessionScript::load(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // A folder opens as a file here and reads as nothing.
+    std::error_code folder;
+    if (!file || std::filesystem::is_directory(path, folder)) {
         log("SessionScript: cannot read " + path);
         return std::nullopt;
     }

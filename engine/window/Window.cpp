@@ -93,7 +93,7 @@ bool Window::hasDisplay() {
 }
 
 std::unique_ptr<Window> Window::open(const Options& options) {
-    if (options.width <= 0 || options.height <= 0) {
+    if (options.width <= 0 || options.height <= 0 || options.width > kMaxSide || options.height > kMaxSide) {
         log("Window: invalid size " + std::to_string(options.width) + "x" + std::to_string(options.height));
         return nullptr;
     }
@@ -113,6 +113,8 @@ std::unique_ptr<Window> Window::open(const Options& options) {
         log("Window: " + error);
         return nullptr;
     }
+    // With a display named but out of reach, SDL goes on to the offscreen driver by itself.
+    offscreen = offscreen || std::strcmp(SDL_GetCurrentVideoDriver(), kOffscreenDriver) == 0;
     GLint stencilBits = 0;
     glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
     if (stencilBits < 8) {

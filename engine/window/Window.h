@@ -25,15 +25,20 @@ public:
         bool vsync = true;
     };
 
-    // Null (after a log line) when SDL's video or a GLES2 context cannot be had.
+    // The largest side SDL makes a window of.
+    static constexpr int kMaxSide = 16384;
+
+    // Null (after a log line) for a side outside 1..kMaxSide, or when SDL's video or a GLES2
+    // context cannot be had.
     static std::unique_ptr<Window> open(const Options& options);
-    // Whether a display server is reachable (an X11 or Wayland display is named).
+    // Whether an X11 or Wayland display is named (it may still be out of reach).
     static bool hasDisplay();
 
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // Whether it is a window of the offscreen driver (asked for, or all SDL could open).
     bool isHeadless() const { return m_headless; }
     std::uint32_t getId() const;
     SDL_Window* getSdlWindow() const { return m_window; }

@@ -34,6 +34,19 @@ engine::Sprite* cover(const Color4B& color) {
     return sprite;
 }
 
+// 20x20 at (40, 60): its left half (x 30..40) opaque white, its right half transparent.
+engine::Sprite* halvesMask() {
+    std::vector<Color4B> halves;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            halves.push_back(x < 10 ? Color4B(255, 255, 255, 255) : Color4B(0, 0, 0, 0));
+        }
+    }
+    engine::Sprite* mask = engine::Sprite::createWithTexture(enginetest::textureOf(20, 20, halves));
+    mask->setPosition(Vec2(40, 60));
+    return mask;
+}
+
 TEST_F(GLClippingTest, TheAlphaThresholdAndInversionChooseWhatTheMaskLetsThrough) {
     struct Case {
         float threshold;
@@ -49,17 +62,9 @@ TEST_F(GLClippingTest, TheAlphaThresholdAndInversionChooseWhatTheMaskLetsThrough
         {0.5f, true, kBlack, kWhite, kWhite},
         {1.0f, true, kBlack, kBlack, kWhite},
     };
-    std::vector<Color4B> halves;
-    for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < 20; ++x) {
-            halves.push_back(x < 10 ? Color4B(255, 255, 255, 255) : Color4B(0, 0, 0, 0));
-        }
-    }
     for (const Case& c : cases) {
         scene()->removeAllChildren();
-        engine::Sprite* mask = engine::Sprite::createWithTexture(enginetest::textureOf(20, 20, halves));
-        mask->setPosition(Vec2(40, 60));
-        engine::ClippingNode* clipper = engine::ClippingNode::create(mask);
+        engine::ClippingNode* clipper = engine::ClippingNode::create(halvesMask());
         clipper->setAlphaThreshold(c.threshold);
         clipper->setInverted(c.inverted);
         clipper->addChild(cover(Color4B(255, 255, 255, 255)));
@@ -99,6 +104,22 @@ TEST_F(GLClippingTest, NestedClipsShowOnlyWhereAllOfThemLetThrough) {
     EXPECT_TRUE(pixelIs(frame, 140, 20, kWhite));
     EXPECT_TRUE(pixelIs(frame, 110, 20, kBlack));
     EXPECT_TRUE(pixelIs(frame, 140, 35, kBlack));
+}
+
+TEST_F(GLClippingTest, AClippedStencilKeepsItsOwnersAlphaThreshold) {
+    // The mask is the opaque half of the picture, and of that only what the stencil's own
+    // clip (below y 60) lets through.
+    engine::ClippingNode* clippedStencil = engine::ClippingNode::create(rectMask(Vec2(0, 0), Vec2(160, 60)));
+    clippedStencil->addChild(halvesMask());
+    engine::ClippingNode* clipper = engine::ClippingNode::create(clippedStencil);
+    clipper->setAlphaThreshold(0.5f);
+    clipper->addChild(cover(Color4B(255, 255, 255, 255)));
+    scene()->addChild(clipper);
+    const engine::Image frame = drawFrame();
+    EXPECT_TRUE(pixelIs(frame, 35, 55, kWhite));
+    EXPECT_TRUE(pixelIs(frame, 35, 65, kBlack));
+    EXPECT_TRUE(pixelIs(frame, 45, 55, kBlack));
+    EXPECT_TRUE(pixelIs(frame, 100, 30, kBlack));
 }
 
 TEST_F(GLClippingTest, ClipsNestedBeyondTheStencilBitsStillDrawTheirContent) {

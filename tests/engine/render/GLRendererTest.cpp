@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/RefPtr.h"
+#include "engine/render/GLTexture.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/scheduler/Director.h"
 #include "engine/view/GLView.h"
@@ -11,6 +12,7 @@
 #include "engine/widgets/DrawNode.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "engine/widgets/RenderTexture.h"
 #include "engine/widgets/Scale9Sprite.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/engine/render/GLSceneTest.h"
@@ -277,6 +279,45 @@ TEST_F(GLRendererTest, MalformedSubmissionsAreRefusedAndUnbalancedStateIsReset) 
     EXPECT_TRUE(log.contains("unbalanced push/pop at the end of a frame"));
     addSprite(solidTexture(8, 8, Color4B(255, 0, 0, 255)), Vec2(40, 40));
     EXPECT_TRUE(pixelIs(drawFrame(), 40, 40, kRed));
+}
+
+TEST_F(GLRendererTest, AGLErrorIsReportedOnceAtTheEndOfItsFrame) {
+    testsupport::LogCapture log;
+    renderer().beginFrame(engine::Color4F(0, 0, 0, 1));
+    // Not an enum GLES2 knows.
+    renderer().drawCustom([] { glEnable(GL_TEXTURE_2D); });
+    renderer().endFrame();
+    EXPECT_TRUE(log.contains("GLRenderer: GL error 0x0500 during the frame"));
+    log.clear();
+    drawFrame();
+    EXPECT_FALSE(log.contains("GL error"));
+}
+
+TEST_F(GLRendererTest, ATexturesGLObjectsGoWithIt) {
+    engine::RefPtr<engine::Texture2D> texture = solidTexture(8, 8, Color4B(0, 0, 255, 255));
+    engine::Sprite* sprite = addSprite(texture.get(), Vec2(40, 40));
+    engine::RefPtr<engine::RenderTexture> target = engine::RenderTexture::create(8, 8);
+    target->beginWithClear(engine::Color4F(1, 0, 0, 1));
+    target->end();
+    drawFrame();
+    auto* drawn = static_cast<engine::GLTexture*>(texture->getRendererData().get());
+    auto* drawnInto = static_cast<engine::GLTexture*>(target->getTexture()->getRendererData().get());
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_NE(drawnInto, nullptr);
+    const GLuint textureId = drawn->getId();
+    const GLuint targetId = drawnInto->getId();
+    const GLuint framebuffer = drawnInto->framebuffer(*target->getTexture());
+    ASSERT_TRUE(glIsTexture(textureId) && glIsTexture(targetId) && glIsFramebuffer(framebuffer));
+
+    sprite->removeFromParent();
+    texture.reset();
+    target.reset();
+    testsupport::LogCapture log;
+    drawFrame();
+    EXPECT_FALSE(glIsTexture(textureId));
+    EXPECT_FALSE(glIsTexture(targetId));
+    EXPECT_FALSE(glIsFramebuffer(framebuffer));
+    EXPECT_FALSE(log.contains("GL error"));
 }
 
 }  // namespace

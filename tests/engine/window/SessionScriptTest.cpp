@@ -53,9 +53,11 @@ TEST(SessionScriptTest, AMalformedLineIsReportedWithItsNumber) {
         EXPECT_FALSE(SessionScript::parse(std::string("wait 1\n") + line + "\n", "bad.txt")) << line;
         EXPECT_TRUE(log.contains("bad.txt:2: ")) << line;
     }
-    testsupport::LogCapture log;
-    EXPECT_FALSE(SessionScript::load("/nonexistent/session.txt"));
-    EXPECT_TRUE(log.contains("cannot read /nonexistent/session.txt"));
+    for (const std::string path : {"/nonexistent/session.txt", KZ_TEST_FIXTURES "/desktop"}) {
+        testsupport::LogCapture log;
+        EXPECT_FALSE(SessionScript::load(path));
+        EXPECT_TRUE(log.contains("cannot read " + path));
+    }
 }
 
 }  // namespace
