@@ -12,6 +12,8 @@ namespace toolkit {
 
 namespace {
 
+// Longitude 0..1 spans NOISE_PERIOD noise cells, after which the noise repeats. A layer may shift
+// longitude freely but scale it only by a whole number, or its pattern breaks where u wraps.
 constexpr int NOISE_PERIOD = 8;
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
@@ -58,7 +60,7 @@ Colour Sphere::surface(const SphereLook& look, double u, double v) {
             const double land = smoothstep(0.50, 0.54, n);
             Colour c = look.neutral ? grey(0.62).mix(grey(0.86), land) : palette::planetSea.mix(palette::planetLand, land);
             c = c.mix(look.neutral ? grey(1.0) : palette::planetIce, smoothstep(0.78, 0.86, polar + (n - 0.5) * 0.2));
-            const double cloud = smoothstep(0.55, 0.7, noise.fractal(x * 1.5 + 3.1, y * 2 + 1.7, 3));
+            const double cloud = smoothstep(0.55, 0.7, noise.fractal(x * 2 + 3.1, y * 2.5 + 1.7, 3));
             return c.mix(grey(1.0), cloud * 0.55);
         }
         case SurfaceKind::Banded: {
@@ -81,7 +83,7 @@ Colour Sphere::surface(const SphereLook& look, double u, double v) {
             return Colour::hex(0x8a7d70).scaled(level / 0.6);
         }
         case SurfaceKind::Icy: {
-            const double crack = 1.0 - smoothstep(0.0, 0.035, std::fabs(noise.fractal(x * 1.3, y * 1.3, 3) - 0.5));
+            const double crack = 1.0 - smoothstep(0.0, 0.035, std::fabs(noise.fractal(x + 4.4, y * 1.3 + 2.2, 3) - 0.5));
             const Colour base = look.neutral ? grey(0.85 + (n - 0.5) * 0.2) : Colour::hex(0xbfe3f5).mix(palette::planetIce, n);
             return base.mix(look.neutral ? grey(0.6) : Colour::hex(0x5a9fcf), crack * 0.7);
         }
