@@ -153,7 +153,7 @@ void SaveData::DecMusic() {
 }
 
 void SaveData::AddHints(int n) {
-    nine.Set(nine.Get() + n);
+    nine.Set(AddToCount(nine.Get(), n));
 }
 
 PackSave* SaveData::GetPackSave(Pack* pack) {

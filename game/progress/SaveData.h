@@ -85,7 +85,7 @@ public:
     RateUsData rateUs;
     ZoomPopupData zoom;
     AdsSaveData adsSave;
-    kzEncryptedInt nine;  // hints left
+    kzEncryptedInt nine{DEFAULT_HINTS};  // hints left
     ConfigData config;
     int soundVol = MAX_VOLUME;
     int musicVol = MAX_VOLUME;

@@ -139,9 +139,10 @@ TEST_F(SaveLoadTest, DamagedSavesLoadAsTheDefaults) {
         {"image cut short", cut, false},
         {"a changed byte", flipped, false},
         {"no bytes", {}, false},
-        {"text cut short behind a good tail", SaveImage(good.substr(0, good.size() / 2)), true},
-        {"no JSON at all", SaveImage("\x01\x02 garbage"), true},
-        {"a JSON array", SaveImage("[1,2,3]"), true},
+        // A good tail over text that does not read back as a save is damage too.
+        {"text cut short behind a good tail", SaveImage(good.substr(0, good.size() / 2)), false},
+        {"no JSON at all", SaveImage("\x01\x02 garbage"), false},
+        {"a JSON array", SaveImage("[1,2,3]"), false},
     };
     for (const Case& c : cases) {
         SaveData save;
@@ -161,7 +162,7 @@ TEST_F(SaveLoadTest, MistypedMembersLoadAsTheDefaults) {
     Json::Value saved = Saved(save);
     Json::Value defaults = Saved(SaveData());
     EXPECT_TRUE(SameJson(saved, defaults)) << kzSerializer::Serialize(save);
-    EXPECT_EQ(save.nine.Get(), 0);  // no text: the scrambled integer reads 0
+    EXPECT_EQ(save.nine.Get(), SaveData::DEFAULT_HINTS);  // no text: the scrambled integer reads its default
 }
 
 TEST_F(SaveLoadTest, OutOfRangeIdsAreDroppedAndTheRestKept) {
