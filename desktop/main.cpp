@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "desktop/DesktopGame.h"
@@ -17,6 +18,12 @@ constexpr int DEFAULT_HEADLESS_FRAMES = 120;
 bool FitsAWindow(const engine::Size& size) {
     const auto fits = [](float side) { return side >= 1 && side <= engine::Window::kMaxSide; };
     return fits(size.width) && fits(size.height);
+}
+
+// The build's asset tree, unless the environment names another (an installed copy, or a test's).
+std::string AssetRoot() {
+    const char* assets = std::getenv("KZ_DESKTOP_ASSETS");
+    return assets != nullptr && *assets != '\0' ? assets : KZ_ASSET_ROOT;
 }
 
 std::string WritablePath() {
@@ -38,6 +45,13 @@ int main(int argc, char** argv) {
         std::fputs(DesktopOptions::Usage(), stdout);
         return 0;
     }
+    // Without its assets the game would run a loading screen that never ends, and exit 0.
+    const std::string assets = AssetRoot();
+    std::error_code statError;
+    if (!std::filesystem::is_directory(assets, statError)) {
+        std::fprintf(stderr, "desktop: the asset folder %s is missing\n", assets.c_str());
+        return 1;
+    }
     DesktopPlatform::Run run;
     run.frames = options->frames;
     run.screenshot = options->screenshot;
@@ -48,7 +62,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    DesktopPlatform platform(KZ_ASSET_ROOT, WritablePath());
+    DesktopPlatform platform(assets, WritablePath());
     DesktopGame game(options->commandLine.c_str());
     const engine::Size size = kzGame::DefaultResolutionSize;
     if (!FitsAWindow(size)) {
