@@ -59,6 +59,30 @@ void KeepNewestDailyPacks(std::list<Save>& saves, size_t keep) {
     saves.remove_if([&](const Save& save) { return dropped.count(save.packId) > 0; });
 }
 
+// Saves of dated daily packs of days that never were or are still to come (an edited save, or
+// a clock that was set ahead) go: they could only push out the saves of days really played.
+template <typename Save>
+void DropUnplayableDailyDays(std::list<Save>& saves, const Packs& packs) {
+    saves.remove_if([&](const Save& save) {
+        int day = 0;
+        int index = 0;
+        return Packs::_ExtractIdAndPackPerDayFromDailyId(save.packId, day, index, false) && !packs.IsPlayableDay(day);
+    });
+}
+
+// A completed count of a side no pack has, or above what the packs can ever give, is an edit.
+void BoundCounts(std::map<int, int>& counts, const std::map<int, long long>& most) {
+    for (auto it = counts.begin(); it != counts.end();) {
+        const auto found = most.find(it->first);
+        if (found == most.end() || it->second <= 0) {
+            it = counts.erase(it);
+            continue;
+        }
+        it->second = static_cast<int>(std::min<long long>(it->second, std::min<long long>(found->second, INT_MAX)));
+        ++it;
+    }
+}
+
 }  // namespace
 
 SaveData::SaveData(bool withWindowRecord) : m_withWindowRecord(withWindowRecord && kzGraphics::Get()) {
@@ -370,6 +394,7 @@ void SaveData::_CheckPacksCoherency() {
     if (!packs) {
         return;
     }
+    DropUnplayableDailyDays(packSaves, *packs);
     if (packs->GetPacksPerDay() > 0) {
         KeepNewestDailyPacks(packSaves, static_cast<size_t>(DailyPackSaveLimit(*packs)) + 1);
     }
@@ -400,6 +425,9 @@ void SaveData::_CheckPacksCoherency() {
 
 void SaveData::_CheckLevelsCoherency() {
     Packs* packs = Packs::Get();
+    if (packs) {
+        DropUnplayableDailyDays(levelSaves, *packs);
+    }
     if (packs && packs->GetPacksPerDay() > 0) {
         KeepNewestDailyPacks(levelSaves, static_cast<size_t>(DailyPackSaveLimit(*packs)) + 1);
     }
@@ -435,6 +463,11 @@ void SaveData::_CheckValuesCoherency() {
     soundVol = std::clamp(soundVol, 0, MAX_VOLUME);
     musicVol = std::clamp(musicVol, 0, MAX_VOLUME);
     Packs* packs = Packs::Get();
+    // With a pack file missing, its levels may have been completed: nothing to bound by.
+    if (packs && packs->AllFilesLoaded()) {
+        BoundCounts(completedClassic, packs->ComputeClassicLevelsBySize());
+        BoundCounts(completedDaily, packs->ComputeDailyLevelsBySize());
+    }
     if (latestLevelPackId.empty()) {
         latestLevelLevelId = -1;
         return;

@@ -264,6 +264,36 @@ TEST_F(SaveLoadTest, ProgressFollowsThePacksOfThisRun) {
     }
 }
 
+// A mistyped bit reads as false in its place: level 3 stays level 3, and the pack's boards stay.
+TEST_F(SaveLoadTest, AMistypedCompletedBitReadsFalseInItsPlace) {
+    TestPacks test(m_folder, m_now);
+    for (const char* bad : {"\"yes\"", "null", "[1]", "{}"}) {
+        SaveData save;
+        ASSERT_TRUE(LoadJson(save, std::string("{\"PackSaveList\":[{\"_pack_id\":\"B\",\"_completed\":[true,") + bad +
+                                       ",false,true],\"_level_unlocked_with_ads\":[false," + bad + ",true,false]}],"
+                                       "\"LevelSaveList\":[{\"_pack_id\":\"B\",\"_level_id\":0,\"_state\":" +
+                                       UnsetBoard(5) + "}]}"));
+        const PackSave* b = save._GetExistingPackSave("B");
+        ASSERT_NE(b, nullptr) << bad;
+        EXPECT_EQ(b->completed, (std::vector<bool>{true, false, false, true})) << bad;
+        EXPECT_EQ(b->levelUnlockedWithAds, (std::vector<bool>{false, false, true, false})) << bad;
+        EXPECT_EQ(LevelSaveIds(save), std::vector<std::string>{"B/0"}) << bad;
+    }
+}
+
+// With a pack file missing, any of its levels may have been completed: no count is cut.
+TEST_F(SaveLoadTest, CountsAreNotBoundedWhileAPackFileIsMissing) {
+    testsupport::LogCapture log;
+    Packs packs;
+    packs.TEST_SetClock([this] { return m_now; });
+    packs.PreLoad(m_folder.path() + "none");
+    packs.PreLoad(m_folder.WritePackFile("daily", ReadFixture("daily.packs.txt")));
+    packs.Load();
+    SaveData save;
+    ASSERT_TRUE(LoadJson(save, "{\"CompletedClassic\":[{\"key\":4,\"value\":2147483647}]}"));
+    EXPECT_EQ(save.completedClassic, (std::map<int, int>{{4, 2147483647}}));
+}
+
 // However many days a save names, no more are kept than the trimming ever leaves.
 TEST_F(SaveLoadTest, EndlessDailyPackSavesAreCut) {
     TestPacks test(m_folder, m_now);
@@ -274,26 +304,27 @@ TEST_F(SaveLoadTest, EndlessDailyPackSavesAreCut) {
     }
     SaveData save;
     ASSERT_TRUE(LoadJson(save, json + "]}"));
+    // Days after tomorrow (376) go first, then all but the newest 31 of the rest.
     ASSERT_EQ(save.packSaves.size(), 31u);
-    EXPECT_EQ(save.packSaves.front().packId, "D-001969-00");
-    EXPECT_EQ(save.packSaves.back().packId, "D-001999-00");
+    EXPECT_EQ(save.packSaves.front().packId, "D-000346-00");
+    EXPECT_EQ(save.packSaves.back().packId, "D-000376-00");
 }
 
-// Nor do endless boards of days to come make a daily pack each: only the boards of the newest
-// daily packs are kept, as many packs as there may be daily pack saves.
+// Nor do endless boards make a daily pack each: only the boards of the newest daily packs are
+// kept, as many packs as there may be daily pack saves, and of those the days still shown.
 TEST_F(SaveLoadTest, EndlessDailyBoardsAreCut) {
     TestPacks test(m_folder, m_now);
     std::string json = "{\"LevelSaveList\":[";
     for (int day = 0; day < 2000; ++day) {
         json += (day ? "," : "") + std::string("{\"_pack_id\":\"") +
-                Packs::DailyId(Packs::saveable_pack_format, 375 + day, 0) + "\",\"_level_id\":0,\"_state\":" +
+                Packs::DailyId(Packs::saveable_pack_format, 376 - day, 0) + "\",\"_level_id\":0,\"_state\":" +
                 UnsetBoard(4) + "}";
     }
     SaveData save;
     ASSERT_TRUE(LoadJson(save, json + "]}"));
-    ASSERT_EQ(save.levelSaves.size(), 31u);
-    EXPECT_EQ(save.levelSaves.front().packId, "D-002344-00");
-    EXPECT_EQ(save.levelSaves.back().packId, "D-002374-00");
+    ASSERT_EQ(save.levelSaves.size(), 15u);
+    EXPECT_EQ(save.levelSaves.front().packId, "D-000376-00");
+    EXPECT_EQ(save.levelSaves.back().packId, "D-000362-00");
 }
 
 }  // namespace
