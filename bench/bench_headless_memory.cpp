@@ -89,7 +89,10 @@ void BM_HeadlessRunMemory(benchmark::State& state) {
     state.counters["rss_after_5000_MiB"] = late;
     state.counters["growth_MiB"] = late - early;
     if (late - early > kAllowedGrowthMiB) {
-        state.SkipWithError("resident memory grew by more than a few megabytes over 5,000 frames");
+        const std::string message = "resident memory grew from " + std::to_string(early) + " MiB after " +
+                                    std::to_string(kEarlyFrames) + " frames to " + std::to_string(late) + " MiB after " +
+                                    std::to_string(kFrames);
+        state.SkipWithError(message.c_str());
     }
 }
 
