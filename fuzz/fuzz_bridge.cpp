@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/host/AnalyticsHost.h"
+#include "engine/host/JavaHost.h"
 #include "engine/platform/FileUtils.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGameMode.h"
 #include "kzlib/core/kzJavaBridge.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/debug/kzDebug.h"
 #include "tests/support/HeadlessDirector.h"
 
 namespace {
@@ -63,5 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kzJavaBridge::Receive(name, args);
     kzJavaBridge::Dispatch(name, args);
     launched.headless.runFrames(1);
+    // The desktop stand-ins keep every command and event for the tests to read, and the debug
+    // store every log line of the run: one run of the fuzzer is many runs of the game.
+    engine::JavaHost::instance().clearReceived();
+    engine::AnalyticsHost::instance().clear();
+    if (kzDebug* debug = kzDebug::Get()) {
+        debug->GetLogs().Clear();
+    }
     return 0;
 }
