@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -120,6 +123,32 @@ TEST_F(SaveLoadTest, GoodSaveLoadsWholeAndSurvivesTheSaveFiles) {
     ASSERT_TRUE(again.LoadGame(file));
     EXPECT_EQ(kzSerializer::Serialize(again), kzSerializer::Serialize(save));
     EXPECT_EQ(again.nine.Get(), 4);
+}
+
+// The game's own writer must not make a copy it cannot read: a time that became infinite or
+// NaN is written as the largest finite value or 0, and the save reads back whole.
+TEST_F(SaveLoadTest, EverySavedFloatReadsBack) {
+    TestPacks test(m_folder, m_now);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float cases[][3] = {{inf, std::nanf(""), -inf}, {FLT_MAX, -FLT_MAX, FLT_MIN}, {1e-45f, 0.1f, -0.0f}};
+    for (const auto& c : cases) {
+        SaveData save;
+        std::vector<uint8_t> none;
+        kzSaveRWWrapperVector empty(none);
+        save.LoadGame(empty);
+        save.playTime = c[0];
+        save.gamePlayTime = c[1];
+        save.adsSave.timeSinceLastAd = c[2];
+        std::vector<uint8_t> image;
+        kzSaveRWWrapperVector wrapper(image);
+        ASSERT_TRUE(save.SaveGame(&wrapper));
+        SaveData read;
+        ASSERT_TRUE(read.LoadGame(wrapper)) << std::string(image.begin(), image.end());
+        const auto finite = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -FLT_MAX, FLT_MAX); };
+        EXPECT_EQ(read.playTime, finite(c[0]));
+        EXPECT_EQ(read.gamePlayTime, finite(c[1]));
+        EXPECT_EQ(read.adsSave.timeSinceLastAd, finite(c[2]));
+    }
 }
 
 TEST_F(SaveLoadTest, DamagedSavesLoadAsTheDefaults) {
