@@ -71,6 +71,7 @@ void DropUnplayableDailyDays(std::list<Save>& saves, const Packs& packs) {
 }
 
 // A completed count of a side no pack has, or above what the packs can ever give, is an edit.
+// (A completion counts a level once whatever its count says, and stops at the same bound.)
 void BoundCounts(std::map<int, int>& counts, const std::map<int, long long>& most) {
     for (auto it = counts.begin(); it != counts.end();) {
         const auto found = most.find(it->first);
@@ -288,7 +289,7 @@ void SaveData::AddCompletedLevel(Pack* pack, int level, LevelStats& stats) {
             kzLogError("invalid size for completedlevel");
         }
         int& count = (pack->IsDaily() ? completedDaily : completedClassic)[size];
-        count = AddToCount(count, 1);
+        count = std::min(AddToCount(count, 1), _MostCompletable(pack->IsDaily(), size));
         save->completed[static_cast<size_t>(level)] = true;
     }
     if (stats.usedIndicators) {
@@ -297,6 +298,16 @@ void SaveData::AddCompletedLevel(Pack* pack, int level, LevelStats& stats) {
     gamePlayData.nbHintsUsed = AddToCount(gamePlayData.nbHintsUsed, stats.hints);
     gamePlayData.nbShowErrorsUsed = AddToCount(gamePlayData.nbShowErrorsUsed, stats.showErrors);
     SetLatestLevelPlayed(pack, level);
+}
+
+int SaveData::_MostCompletable(bool daily, int size) const {
+    Packs* packs = Packs::Get();
+    if (!packs || !packs->AllFilesLoaded()) {
+        return INT_MAX;
+    }
+    const std::map<int, long long> most = daily ? packs->ComputeDailyLevelsBySize() : packs->ComputeClassicLevelsBySize();
+    const auto found = most.find(size);
+    return found == most.end() ? INT_MAX : static_cast<int>(std::min<long long>(found->second, INT_MAX));
 }
 
 void SaveData::SetLatestLevelPlayed(Pack* pack, int level) {

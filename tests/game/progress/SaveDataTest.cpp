@@ -186,6 +186,11 @@ TEST_F(SaveDataTest, EditedCompletedCountsAreBoundedByThePacks) {
     EXPECT_EQ(m_save.completedClassic, (std::map<int, int>{{4, 4}, {5, 1}}));
     EXPECT_EQ(m_save.completedDaily, (std::map<int, int>{{4, 377}, {6, 700}}));
     EXPECT_EQ(m_save.GetNbCompletedLevelsTotal(), 4 + 1 + 377 + 700);
+
+    // A level completed now counts, but never past the bound: the next load reads the same.
+    LevelStats stats;
+    m_save.AddCompletedLevel(m_packs.GetPack("A"), 0, stats);  // 4 rows, already at the bound
+    EXPECT_EQ(m_save.completedClassic[4], 4);
 }
 
 // Daily progress is kept for real days up to tomorrow only: days that never were (before
@@ -234,7 +239,7 @@ TEST_F(SaveDataTest, CountsOfAnEditedSaveStopAtTheIntRange) {
     stats.showErrors = 1;
     stats.usedIndicators = true;
     m_save.AddCompletedLevel(m_packs.GetPack("A"), 0, stats);  // 4 rows
-    EXPECT_EQ(m_save.completedClassic[4], INT_MAX);
+    EXPECT_EQ(m_save.completedClassic[4], 4);  // and at the packs' bound
     EXPECT_EQ(m_save.gamePlayData.nbLevelsUsingIndicators, INT_MAX);
     EXPECT_EQ(m_save.gamePlayData.nbHintsUsed, INT_MAX);
     EXPECT_EQ(m_save.gamePlayData.nbShowErrorsUsed, INT_MAX);
