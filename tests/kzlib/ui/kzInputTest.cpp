@@ -121,6 +121,14 @@ TEST_F(kzInputTest, TwoFingersAreTwoGesturesOldestFirst) {
     EXPECT_EQ(input.GetGesture(1), nullptr);
 }
 
+TEST_F(kzInputTest, AGestureRemembersTheLayerItBeganOn) {
+    selector.Add(2);
+    selector.Update(DT);
+    headless.touchBegin(1, 10, 10);
+    Frame();
+    EXPECT_EQ(input.GetGesture(0)->buttonLayer, 2);
+}
+
 TEST_F(kzInputTest, TheSecondaryButtonIsLeftOutOfThePrimaryList) {
     headless.touchBegin(1, 10, 10, 1);
     headless.touchBegin(2, 20, 20, 0);

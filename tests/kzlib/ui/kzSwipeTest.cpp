@@ -178,17 +178,23 @@ TEST_F(kzSwipeTest, WithoutInertiaAReleaseEndsOff) {
     EXPECT_FLOAT_EQ(swipe.velocity, 0);
 }
 
-TEST_F(kzSwipeTest, LeavingTheSwipesLayerReleasesTheDrag) {
+TEST_F(kzSwipeTest, AChangeOfTheCurrentLayerReleasesTheDrag) {
     kzSwipe swipe;
-    InitVertical(swipe);
-    swipe.buttonLayer = 0;
+    swipe.Init(WHOLE, content, engine::Vec2(0, -500), engine::Vec2(0, 0), false, 0);
+    Frame();
     Drag(1, 320, 240, 0, -20, 5);
     ASSERT_TRUE(swipe.IsActive());
-    swipe.buttonLayer = 3;  // no longer the current layer
+    selector.Add(1);  // a popup opens
+    selector.Update(DT);
     headless.touchMove(1, 320, 100);
     Frame();
     EXPECT_FALSE(swipe.IsActive());
     EXPECT_EQ(swipe.gesture, nullptr);
+    // The finger goes on moving: the content (without inertia) stays.
+    const float released = content->getPositionY();
+    headless.touchMove(1, 320, 50);
+    Frame();
+    EXPECT_FLOAT_EQ(content->getPositionY(), released);
 }
 
 TEST_F(kzSwipeTest, ABarePointSnapsBackAtRelease) {
