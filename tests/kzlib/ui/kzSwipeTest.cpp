@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include "engine/scene/Node.h"
 #include "engine/view/GLView.h"
@@ -288,6 +289,42 @@ TEST(kzSwipeBase, TheRubberBandShowsAThirdOfTheOvershoot) {
     EXPECT_FLOAT_EQ(kzSwipeBase::_AdaptOutOfBounds(150, 0, 50), 80);
     EXPECT_FLOAT_EQ(kzSwipeBase::_AdaptOutOfBounds(20, 0, 50), 20);
     EXPECT_EQ(kzSwipeBase::_StateToStr(static_cast<kzSwipeState>(9)), "unknown");
+}
+
+}  // namespace
+
+namespace {
+
+// The debug panels draw with and without gestures and swipes.
+TEST_F(kzSwipeTest, DebugPanelsDrawInEveryState) {
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(800, 600);
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    kzSwipe bare;
+    bare.Init(WHOLE, nullptr, engine::Vec2(0, -500), engine::Vec2(0, 0), true, -1);
+    kzSwipe withNode;
+    InitVertical(withNode);
+    const auto panels = [&] {
+        ImGui::NewFrame();
+        ImGui::Begin("input");
+        input.ImGui();
+        swipes.ImGui();
+        ImGui::End();
+        ImGui::Render();
+    };
+    panels();
+    Drag(1, 320, 240, 0, -20, 3);
+    panels();
+    headless.touchEnd(1, 320, 180);
+    Frame();
+    panels();
+    EXPECT_EQ(swipes.GetSwipes().size(), 2u);
+    ImGui::DestroyContext();
 }
 
 }  // namespace
