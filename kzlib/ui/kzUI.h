@@ -1,15 +1,28 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "kzlib/core/kzManager.h"
 #include "kzlib/core/kzSingleton.h"
+#include "kzlib/ui/kzUIType.h"
 
 class kzResolutionChangeListener;
 
-// The UI manager: keeps the resolution listeners and tells them of every change.
+inline constexpr const char* QUIT_POPUP_NAME = "quit_popup";
+inline constexpr const char* QUIT_POPUP_YES = "quit_popup:yes";
+inline constexpr const char* QUIT_POPUP_NO = "quit_popup:no";
+
+// The UI manager: keeps the resolution listeners and tells them of every change, and routes
+// every UI message (buttons, the back key) to the popup, the quit question, the ad layer or
+// the application.
 class kzUI : public kzManager, public kzSingleton<kzUI> {
 public:
+    // Popups close on their own buttons only while the whole message fits in this many bytes.
+    static constexpr size_t MAX_AUTO_CLOSE_MESSAGE = 63;
+    // The reference size when the main font has no reference icon.
+    static constexpr float FALLBACK_REF_SIZE = 32.0f;
+
     // Sorted by priority, higher first; registration order within a priority. Lives apart from
     // the manager: listeners may register before it exists.
     static inline std::vector<kzResolutionChangeListener*> _reso_chang_listeners;
@@ -18,7 +31,22 @@ public:
     // skipped.
     void OnResolutionChanged();
 
+    // True when someone handled the message.
+    bool UICallback(const std::string& message, kzUIType type);
+
     // Refills the popups' preset button sets from the loaded texts; the localisation calls it
     // once its texts are in.
     static void SetupButtonsDef();
+
+    // Back on this question means yes.
+    void ShowQuitPopup();
+
+    // The advance of the main font's reference icon (U+0080): the unit popups and screens are
+    // scaled by.
+    static float GetRefSize();
+
+private:
+    void _AutoClosePopup(const std::string& message);
+    bool _RouteBack();
+    static bool _RouteToAds(const std::string& message);
 };
