@@ -1,0 +1,42 @@
+#include "kzlib/ui/kzPinch.h"
+
+#include <vector>
+
+#include "kzlib/ui/kzGesture.h"
+#include "kzlib/ui/kzInput.h"
+#include "kzlib/ui/kzScreenMetrics.h"
+
+kzPinch::kzPinch(int buttonLayer_) : buttonLayer(buttonLayer_) {}
+
+void kzPinch::Update() {
+    if (state == ENDED) {
+        state = OFF;
+    }
+    // The two fingers come from the primary list itself: a secondary pointer is no finger.
+    const std::vector<kzGesture*> fingers = kzInput::Get() != nullptr ? kzInput::Get()->GetGestures(true)
+                                                                       : std::vector<kzGesture*>();
+    const bool pair = fingers.size() == 2 && buttonLayer == kzScreenMetrics::CurrentButtonLayer() &&
+                      !fingers[0]->positions.empty() && !fingers[1]->positions.empty();
+    const bool formed = pair && !_hadPair;
+    _hadPair = pair;
+    if (!pair) {
+        if (state != OFF) {
+            state = ENDED;
+        }
+        return;
+    }
+    const engine::Vec2 a = fingers[0]->positions.back().position;
+    const engine::Vec2 b = fingers[1]->positions.back().position;
+    const engine::Vec2 middle = (a + b) / 2;
+    if (state == OFF) {
+        if (formed && area.containsPoint(kzScreenMetrics::ScreenToViewport(middle))) {
+            centre = startCentre = middle;
+            distance = startDistance = a.distance(b);
+            state = BEGAN;
+        }
+        return;
+    }
+    state = PINCHING;
+    centre = middle;
+    distance = a.distance(b);
+}
