@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/RefPtr.h"
+#include "engine/resources/SpriteFrame.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "engine/view/GLView.h"
+#include "engine/widgets/Sprite.h"
 #include "kzlib/ui/kzInput.h"
+#include "kzlib/ui/kzSwipeDotsNode.h"
 #include "kzlib/ui/kzSwipes.h"
 #include "kzlib/ui/kzUI.h"
 #include "tests/support/HeadlessDirector.h"
@@ -191,6 +197,101 @@ TEST_F(kzSwipeSteppedTest, WithoutANodeTheSwipeStaysDisabled) {
     EXPECT_TRUE(capture.contains("kzSwipeStepped: no node"));
     EXPECT_EQ(swipe.state, disabled);
     EXPECT_FLOAT_EQ(swipe.GetCurrentStepAsFloat(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class kzSwipeDotsNodeTest : public kzSwipeSteppedTest {
+protected:
+    kzSwipeDotsNodeTest() {
+        for (const char* name : {"dot_on.png", "dot_off.png"}) {
+            engine::SpriteFrameCache::getInstance().addSpriteFrame(
+                engine::SpriteFrame::create(texture.get(), engine::Rect(0, 0, 10, 10)), name);
+        }
+        on = engine::SpriteFrameCache::getInstance().getSpriteFrameByName("dot_on.png");
+    }
+    ~kzSwipeDotsNodeTest() override { engine::SpriteFrameCache::getInstance().removeSpriteFrames(); }
+
+    kzSwipeDotsNode* AddDots(kzSwipeStepped& swipe) {
+        kzSwipeDotsNode* dots = kzSwipeDotsNode::create(swipe, "dot_on.png", "dot_off.png");
+        if (dots != nullptr) {
+            headless.scene()->addChild(dots);
+        }
+        return dots;
+    }
+
+    // The index of every dot shown as current.
+    std::vector<int> Lit(const kzSwipeDotsNode* dots) const {
+        std::vector<int> lit;
+        for (size_t i = 0; i < dots->getChildrenCount(); ++i) {
+            if (static_cast<engine::Sprite*>(dots->getChildren()[i])->getSpriteFrame() == on) {
+                lit.push_back(static_cast<int>(i));
+            }
+        }
+        return lit;
+    }
+
+    engine::RefPtr<engine::Texture2D> texture = engine::Texture2D::createEmpty(16, 16);
+    engine::SpriteFrame* on = nullptr;
+};
+
+TEST_F(kzSwipeDotsNodeTest, OneDotAPageInARowSpacedByFourFifthsOfADot) {
+    kzSwipeStepped swipe;
+    InitPages(swipe, 1);
+    kzSwipeDotsNode* dots = AddDots(swipe);
+    ASSERT_NE(dots, nullptr);
+    EXPECT_EQ(dots->getName(), "kzSwipeDotsNode");
+    std::vector<float> xs;
+    for (const engine::Node* dot : dots->getChildren()) {
+        xs.push_back(dot->getPositionX());
+    }
+    EXPECT_EQ(xs, (std::vector<float>{-36, -18, 0, 18, 36}));
+    EXPECT_EQ(dots->GetShownIndex(), -1);
+    Frame();
+    EXPECT_EQ(Lit(dots), std::vector<int>{1});
+}
+
+TEST_F(kzSwipeDotsNodeTest, TheDotsFollowThePagesInTheCallersNumbering) {
+    const struct {
+        const char* name;
+        float origin;
+        float stepSize;
+        int step;
+        float dx;  // a flick
+        int before;
+        int after;
+    } cases[] = {
+        {"forward", 0, PAGE, 2, 20, 2, 3},
+        {"reversed", 500, -100, 0, -20, 0, 1},
+        {"reversed at the end", 500, -100, 4, 20, 4, 3},
+    };
+    for (const auto& c : cases) {
+        kzSwipeStepped swipe;
+        swipe.Init(WHOLE, content, 5, c.origin, c.stepSize, c.step, horizontal, -1);
+        swipe.moveDuration = MOVE_TIME;
+        kzSwipeDotsNode* dots = AddDots(swipe);
+        Frame();
+        EXPECT_EQ(Lit(dots), std::vector<int>{c.before}) << c.name;
+        Drag(1, c.dx, 2);
+        Release(1, c.dx, 2);
+        Frame();
+        EXPECT_EQ(Lit(dots), std::vector<int>{c.after}) << c.name;
+        WaitForTheMove();
+        dots->removeFromParent();
+    }
+}
+
+TEST_F(kzSwipeDotsNodeTest, NoPageStillShowsOneDotAndMissingFramesBuildNothing) {
+    kzSwipeStepped swipe;
+    swipe.Init(WHOLE, content, 0, 0, PAGE, 0, horizontal, -1);
+    kzSwipeDotsNode* dots = AddDots(swipe);
+    ASSERT_NE(dots, nullptr);
+    EXPECT_EQ(dots->getChildrenCount(), 1u);
+    testsupport::LogCapture capture;
+    EXPECT_EQ(kzSwipeDotsNode::create(swipe, "dot_lit.png", "dot_off.png"), nullptr);
+    EXPECT_TRUE(capture.contains("kzSwipeDotsNode: missing dot frames dot_lit.png, dot_off.png"));
 }
 
 }  // namespace
