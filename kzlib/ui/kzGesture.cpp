@@ -2,9 +2,20 @@
 
 #include <cmath>
 
-#include "kzlib/ui/kzScreenMetrics.h"
+#include "kzlib/core/kzLog.h"
+#include "kzlib/ui/kzButtonLayerSelector.h"
+#include "kzlib/ui/kzGraphics.h"
 
-kzGesture::kzGesture(int id_, int source_) : id(id_), buttonLayer(kzScreenMetrics::CurrentButtonLayer()), source(source_) {}
+namespace {
+
+int _CurrentLayer() {
+    const kzButtonLayerSelector* selector = kzButtonLayerSelector::Get();
+    return selector != nullptr ? selector->currentLayer : 0;
+}
+
+}  // namespace
+
+kzGesture::kzGesture(int id_, int source_) : id(id_), buttonLayer(_CurrentLayer()), source(source_) {}
 
 void kzGesture::AddPosition(const engine::Vec2& position, float dt) {
     time += dt;
@@ -42,7 +53,11 @@ engine::Vec2 kzGesture::GetVelocity() const {
     if (positions.size() < 2) {
         return engine::Vec2();
     }
-    const float reach = kzScreenMetrics::CentimetersToPixels(1.0f);
+    const kzGraphics* graphics = kzGraphics::Get();
+    if (graphics == nullptr) {
+        kzLogError("kzGesture: no screen metrics, velocity over the last move only");
+    }
+    const float reach = graphics != nullptr ? graphics->CentimetersToPixels(1.0f) : 0.0f;
     const engine::Vec2 newest = positions.back().position;
     float total = positions.back().duration;
     engine::Vec2 d;

@@ -12,7 +12,7 @@
 #include "engine/view/GLView.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
-#include "kzlib/ui/kzScreenMetrics.h"
+#include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzUI.h"
 
 namespace {
@@ -33,9 +33,13 @@ void kzInput::Install() {
 
     engine::EventListenerMouse* mouse = engine::EventListenerMouse::create();
     mouse->onMouseMove = [this](engine::EventMouse* event) {
+        const kzGraphics* graphics = kzGraphics::Get();
+        if (graphics == nullptr) {
+            return;
+        }
         const engine::Vec2 inView = event->getLocationInView();
-        mousePosition = engine::Vec2(inView.x, kzScreenMetrics::ScreenHeight() - inView.y) -
-                        kzScreenMetrics::SafeArea().origin;
+        mousePosition =
+            engine::Vec2(inView.x, graphics->fullResolution.height - inView.y) - graphics->origin;
     };
     mouse->onMouseScroll = [this](engine::EventMouse* event) {
         mouseScroll += engine::Vec2(event->getScrollX(), event->getScrollY());

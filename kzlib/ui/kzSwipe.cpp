@@ -5,7 +5,7 @@
 
 #include "kzlib/core/kzLog.h"
 #include "kzlib/ui/kzGesture.h"
-#include "kzlib/ui/kzScreenMetrics.h"
+#include "kzlib/ui/kzGraphics.h"
 
 void kzSwipe::Init(const engine::Rect& area_, engine::Node* node_, const engine::Vec2& a, const engine::Vec2& b,
                    bool inertia_, int buttonLayer_) {
@@ -101,7 +101,9 @@ void kzSwipe::Update(float dt) {
         position.y += velocity * dt;
     }
     node->setPosition(position);
-    if (std::fabs(velocity) < kzScreenMetrics::CentimetersToPixels(1.0f)) {
+    const kzGraphics* graphics = kzGraphics::Get();
+    const float stopSpeed = graphics != nullptr ? graphics->CentimetersToPixels(1.0f) : 0.0f;
+    if (std::fabs(velocity) < stopSpeed) {
         velocity = 0;
         if (!_RunActionIfOutOfBounds()) {
             state = off;

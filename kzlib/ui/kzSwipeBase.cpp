@@ -3,14 +3,24 @@
 #include <cmath>
 
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/EaseAction.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/ui/kzGesture.h"
 #include "kzlib/ui/kzInput.h"
-#include "kzlib/ui/kzScreenMetrics.h"
+#include "kzlib/ui/kzButtonLayerSelector.h"
+#include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzSwipes.h"
+#include "kzlib/ui/kzTween.h"
+
+namespace {
+
+int _CurrentLayer() {
+    const kzButtonLayerSelector* selector = kzButtonLayerSelector::Get();
+    return selector != nullptr ? selector->currentLayer : 0;
+}
+
+}  // namespace
 
 kzSwipeBase::kzSwipeBase() {
     if (kzSwipes* swipes = kzSwipes::Get()) {
@@ -110,8 +120,7 @@ void kzSwipeBase::_RunMoveAction(const engine::Vec2& target, float duration) {
         return;
     }
     node->stopActionByTag(MOVE_ACTION_TAG);
-    engine::ActionInterval* move =
-        engine::EaseAction::create(engine::MoveTo::create(duration, target), engine::EaseKind::QuartOut);
+    engine::ActionInterval* move = kzTween::Tween(engine::MoveTo::create(duration, target), TWEEN_QUART_OUT);
     engine::Sequence* sequence = engine::Sequence::create(move, engine::CallFunc::create([this] {
                                                               moveAction = nullptr;
                                                               state = off;
@@ -128,7 +137,7 @@ void kzSwipeBase::Update(float) {
     if (state == just_active) {
         state = active;
     }
-    const bool allowed = buttonLayer == -1 || buttonLayer == kzScreenMetrics::CurrentButtonLayer();
+    const bool allowed = buttonLayer == -1 || buttonLayer == _CurrentLayer();
     if (gesture == nullptr && allowed) {
         kzInput* input = kzInput::Get();
         const bool anyPrimary = input != nullptr && !input->GetGestures(true).empty();
@@ -151,9 +160,14 @@ void kzSwipeBase::Update(float) {
 }
 
 void kzSwipeBase::_CheckForEnablingGesture() {
+    const kzGraphics* graphics = kzGraphics::Get();
+    if (graphics == nullptr) {
+        kzLogError("kzSwipeBase: no screen metrics, the swipe cannot be taken");
+        return;
+    }
     kzGesture* candidate = kzInput::Get()->GetGestures(true).front();
     const bool inside = !candidate->positions.empty() &&
-                        area.containsPoint(kzScreenMetrics::ScreenToViewport(candidate->positions.front().position));
+                        area.containsPoint(graphics->ScreenToViewport(candidate->positions.front().position));
     float amount = 0;
     switch (dir) {
         case horizontal:
@@ -166,7 +180,7 @@ void kzSwipeBase::_CheckForEnablingGesture() {
             amount = candidate->maxDelta.length();
             break;
     }
-    if (!inside || kzScreenMetrics::PixelsToCentimeters(amount) <= SWIPE_DETECTION_DISTANCE_CM) {
+    if (!inside || graphics->PixelsToCentimeters(amount) <= SWIPE_DETECTION_DISTANCE_CM) {
         return;
     }
     // A move back or inertia still running would fight the finger.

@@ -8,6 +8,8 @@
 #include "kzlib/services/kzAds.h"
 #include "kzlib/ui/kzInput.h"
 #include "kzlib/ui/kzResolutionChangeListener.h"
+#include "kzlib/ui/kzUILayoutableMenu.h"
+#include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
 #include "kzlib/ui/kzUIPopup.h"
 #include "kzlib/ui/kzUIPopupButtons.h"
 
@@ -93,6 +95,49 @@ void kzUI::SetupButtonsDef() {
     kzUIPopupButtons::Ok = {button("ok", "ok", BUTTON)};
     kzUIPopupButtons::OkNoUIMessage = {button("ok", "", BUTTON)};
     kzUIPopupButtons::BackNoUIMessage = {button("back", "", BACK)};
+}
+
+kzUILayoutableMenu* kzUI::CreateMenu(engine::Node* parent, const std::string& name) {
+    kzUILayoutableMenu* menu = kzUILayoutableMenu::create();
+    if (!name.empty()) {
+        menu->setName(name);
+    }
+    if (parent != nullptr) {
+        parent->addChild(menu);
+    }
+    return menu;
+}
+
+kzUILayoutableMenuItemSprite* kzUI::CreateButton(engine::Menu* menu, const std::string& frameOrAnim,
+                                                 std::function<void(kzUILayoutableMenuItemSprite*)> onClick) {
+    kzUILayoutableMenuItemSprite* item = kzUILayoutableMenuItemSprite::createWithSpriteFrameOrAnim(
+        frameOrAnim, [onClick = std::move(onClick)](engine::Ref* sender) {
+            if (onClick) {
+                onClick(dynamic_cast<kzUILayoutableMenuItemSprite*>(sender));
+            }
+        });
+    if (menu != nullptr) {
+        menu->addChild(item);
+    }
+    return item;
+}
+
+kzUILayoutableMenuItemSprite* kzUI::CreateButton(engine::Menu* menu, const std::string& frameOrAnim,
+                                                 std::function<void()> onClick) {
+    return CreateButton(menu, frameOrAnim, [onClick = std::move(onClick)](kzUILayoutableMenuItemSprite*) {
+        if (onClick) {
+            onClick();
+        }
+    });
+}
+
+kzUILayoutableMenuItemSprite* kzUI::CreateButton(engine::Menu* menu, const std::string& frameOrAnim,
+                                                 const std::string& message, kzUIType type) {
+    return CreateButton(menu, frameOrAnim, [this, message, type] {
+        if (!UICallback(message, type)) {
+            kzLogError("unhandled ui message %s (button)", message.c_str());
+        }
+    });
 }
 
 void kzUI::ShowQuitPopup() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,13 @@
 #include "kzlib/core/kzSingleton.h"
 #include "kzlib/ui/kzUIType.h"
 
+namespace engine {
+class Node;
+class Menu;
+}  // namespace engine
 class kzResolutionChangeListener;
+class kzUILayoutableMenu;
+class kzUILayoutableMenuItemSprite;
 
 inline constexpr const char* QUIT_POPUP_NAME = "quit_popup";
 inline constexpr const char* QUIT_POPUP_YES = "quit_popup:yes";
@@ -37,6 +44,17 @@ public:
     // Refills the popups' preset button sets from the loaded texts; the localisation calls it
     // once its texts are in.
     static void SetupButtonsDef();
+
+    // Added to parent when given, named when name is not empty.
+    static kzUILayoutableMenu* CreateMenu(engine::Node* parent, const std::string& name);
+    // A button from a frame or animation name (see kzUILayoutableMenuItemSprite), added to menu.
+    static kzUILayoutableMenuItemSprite* CreateButton(engine::Menu* menu, const std::string& frameOrAnim,
+                                                      std::function<void(kzUILayoutableMenuItemSprite*)> onClick);
+    static kzUILayoutableMenuItemSprite* CreateButton(engine::Menu* menu, const std::string& frameOrAnim,
+                                                      std::function<void()> onClick);
+    // The press sends message with type through this manager's router.
+    kzUILayoutableMenuItemSprite* CreateButton(engine::Menu* menu, const std::string& frameOrAnim,
+                                               const std::string& message, kzUIType type);
 
     // Back on this question means yes.
     void ShowQuitPopup();

@@ -7,6 +7,8 @@
 
 #include "engine/input/Touch.h"
 #include "engine/view/GLView.h"
+#include "kzlib/ui/kzButtonLayerSelector.h"
+#include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzUI.h"
 #include "tests/support/HeadlessDirector.h"
 #include "tests/support/LogCapture.h"
@@ -20,6 +22,7 @@ class kzInputTest : public ::testing::Test {
 protected:
     kzInputTest() : headless(640, 480) {
         headless.view().setDPI(254);  // 100 pixels a centimetre
+        graphics.Install();
         input.Install();
     }
 
@@ -30,6 +33,8 @@ protected:
 
     testsupport::HeadlessDirector headless;
     kzUI ui;
+    kzButtonLayerSelector selector;
+    kzGraphics graphics;
     kzInput input;
 };
 
@@ -144,6 +149,7 @@ TEST_F(kzInputTest, TwoBackPressesInOneFrameSendOneBackMessage) {
 
 TEST_F(kzInputTest, MouseMovesAreInSafeAreaCoordinatesAndScrollsAddUp) {
     headless.view().setSafeAreaRect(engine::Rect(40, 10, 560, 460));
+    graphics.Update(DT);
     headless.moveMouse(100, 400);  // frame pixels, y up
     EXPECT_EQ(input.mousePosition, engine::Vec2(60, 390));
     headless.scrollMouse(0, 2);
@@ -186,11 +192,15 @@ struct VelocityCase {
 
 class kzGestureVelocity : public ::testing::TestWithParam<VelocityCase> {
 protected:
+    kzGestureVelocity() {
+        headless.view().setDPI(254);  // 100 pixels a centimetre
+        graphics.Install();
+    }
     testsupport::HeadlessDirector headless{640, 480};
+    kzGraphics graphics;
 };
 
 TEST_P(kzGestureVelocity, IsMeasuredOverTheLatestCentimetreOrTenthOfASecond) {
-    headless.view().setDPI(254);  // 100 pixels a centimetre
     const VelocityCase& c = GetParam();
     kzGesture gesture(1, 0);
     gesture.AddPosition(engine::Vec2(), c.dt);

@@ -8,6 +8,8 @@
 #include "engine/view/GLView.h"
 #include "kzlib/ui/kzInput.h"
 #include "kzlib/ui/kzSwipes.h"
+#include "kzlib/ui/kzButtonLayerSelector.h"
+#include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzUI.h"
 #include "tests/support/HeadlessDirector.h"
 
@@ -23,6 +25,7 @@ class kzSwipeTest : public ::testing::Test {
 protected:
     kzSwipeTest() : headless(640, 480) {
         headless.view().setDPI(254);
+        graphics.Install();
         input.Install();
         content = engine::Node::create();
         headless.scene()->addChild(content);
@@ -55,6 +58,8 @@ protected:
 
     testsupport::HeadlessDirector headless;
     kzUI ui;
+    kzButtonLayerSelector selector;
+    kzGraphics graphics;
     kzInput input;
     kzSwipes swipes;
     engine::Node* content = nullptr;
