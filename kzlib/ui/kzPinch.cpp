@@ -2,9 +2,19 @@
 
 #include <vector>
 
+#include "kzlib/ui/kzButtonLayerSelector.h"
 #include "kzlib/ui/kzGesture.h"
+#include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzInput.h"
-#include "kzlib/ui/kzScreenMetrics.h"
+
+namespace {
+
+int _CurrentLayer() {
+    const kzButtonLayerSelector* selector = kzButtonLayerSelector::Get();
+    return selector != nullptr ? selector->currentLayer : 0;
+}
+
+}  // namespace
 
 kzPinch::kzPinch(int buttonLayer_) : buttonLayer(buttonLayer_) {}
 
@@ -15,7 +25,7 @@ void kzPinch::Update() {
     // The two fingers come from the primary list itself: a secondary pointer is no finger.
     const std::vector<kzGesture*> fingers = kzInput::Get() != nullptr ? kzInput::Get()->GetGestures(true)
                                                                        : std::vector<kzGesture*>();
-    const bool pair = fingers.size() == 2 && buttonLayer == kzScreenMetrics::CurrentButtonLayer() &&
+    const bool pair = fingers.size() == 2 && buttonLayer == _CurrentLayer() &&
                       !fingers[0]->positions.empty() && !fingers[1]->positions.empty();
     const bool formed = pair && !_hadPair;
     _hadPair = pair;
@@ -29,7 +39,8 @@ void kzPinch::Update() {
     const engine::Vec2 b = fingers[1]->positions.back().position;
     const engine::Vec2 middle = (a + b) / 2;
     if (state == OFF) {
-        if (formed && area.containsPoint(kzScreenMetrics::ScreenToViewport(middle))) {
+        const kzGraphics* graphics = kzGraphics::Get();
+        if (formed && graphics != nullptr && area.containsPoint(graphics->ScreenToViewport(middle))) {
             centre = startCentre = middle;
             distance = startDistance = a.distance(b);
             state = BEGAN;

@@ -10,6 +10,7 @@
 #include "kzlib/ui/kzInput.h"
 #include "kzlib/ui/kzMenuItemSprite.h"
 #include "kzlib/ui/kzSwipe.h"
+#include "kzlib/ui/kzUI.h"
 #include "kzlib/ui/kzUILayoutableMenu.h"
 
 namespace {
@@ -65,8 +66,7 @@ bool kzScrollbarNode::init(kzSwipe* swipe_, const std::string& barName, const st
         return false;
     }
 
-    kzUILayoutableMenu* menu = kzUILayoutableMenu::create("menu_scrollbar");
-    addChild(menu);
+    kzUILayoutableMenu* menu = kzUI::CreateMenu(this, "menu_scrollbar");
     menu->addChild(upButton);
     menu->addChild(downButton);
 

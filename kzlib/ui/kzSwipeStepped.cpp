@@ -7,7 +7,7 @@
 
 #include "kzlib/core/kzLog.h"
 #include "kzlib/ui/kzGesture.h"
-#include "kzlib/ui/kzScreenMetrics.h"
+#include "kzlib/ui/kzGraphics.h"
 
 void kzSwipeStepped::Init(const engine::Rect& area_, engine::Node* node_, int stepCount_, float origin_,
                           float stepSize_, int step, kzSwipeDir dir_, int buttonLayer_) {
@@ -61,7 +61,8 @@ float kzSwipeStepped::GetCurrentStepAsFloat() const {
 bool kzSwipeStepped::_LaunchSwipable() {
     const engine::Vec2 distance = gesture->GetDistance();
     const engine::Vec2 velocity = gesture->GetVelocity();
-    const engine::Size safe = kzScreenMetrics::SafeArea().size;
+    const kzGraphics* graphics = kzGraphics::Get();
+    const engine::Size safe = graphics != nullptr ? graphics->resolution : engine::Size();
     const float side = dir == horizontal ? safe.width : safe.height;
     const float speed = side > 0 ? (dir == horizontal ? velocity.x : velocity.y) / side : 0;
     int step = currentStep;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kzlib/ui/kzButtonLayerSelector.h"
+#include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzInput.h"
 #include "kzlib/ui/kzUI.h"
 #include "tests/support/HeadlessDirector.h"
@@ -13,11 +15,15 @@ constexpr float DT = 1.0f / 60;
 // A 640 x 480 screen with the input manager; the pinch updates after it, as its owner would.
 class kzPinchTest : public ::testing::Test {
 protected:
-    kzPinchTest() : headless(640, 480) { input.Install(); }
+    kzPinchTest() : headless(640, 480) {
+        graphics.Install();
+        input.Install();
+    }
 
     void Frame(int count = 1) {
         for (int i = 0; i < count; ++i) {
             headless.runFrames(1, DT);
+            layers.Update(DT);
             input.Update(DT);
             pinch.Update();
             input.PostUpdate(DT);
@@ -34,6 +40,8 @@ protected:
 
     testsupport::HeadlessDirector headless;
     kzUI ui;
+    kzButtonLayerSelector layers;
+    kzGraphics graphics;
     kzInput input;
     kzPinch pinch{0};
 };
@@ -133,12 +141,25 @@ TEST_F(kzPinchTest, OnlyPrimaryFingersPinch) {
     ExpectPinch(kzPinch::BEGAN, {200, 100}, 200, {200, 100}, 200);
 }
 
-TEST_F(kzPinchTest, AnotherButtonLayerKeepsThePinchOff) {
-    pinch = kzPinch(1);
+TEST_F(kzPinchTest, OnlyThePinchOfTheCurrentButtonLayerBegins) {
+    layers.Add(1);
     headless.touchBegin(1, 100, 100);
     headless.touchBegin(2, 200, 100);
     Frame(3);
     EXPECT_EQ(pinch.state, kzPinch::OFF);
+    pinch = kzPinch(1);
+    Frame();
+    EXPECT_EQ(pinch.state, kzPinch::BEGAN);
+}
+
+TEST_F(kzPinchTest, APopupLayerOpeningEndsARunningPinch) {
+    headless.touchBegin(1, 100, 100);
+    headless.touchBegin(2, 200, 100);
+    Frame(2);
+    ASSERT_EQ(pinch.state, kzPinch::PINCHING);
+    layers.Add(1);
+    Frame();
+    EXPECT_EQ(pinch.state, kzPinch::ENDED);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/view/GLView.h"
 #include "engine/widgets/Sprite.h"
 #include "kzlib/ui/kzButtonLayerSelector.h"
+#include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzInput.h"
 #include "kzlib/ui/kzSwipe.h"
 #include "kzlib/ui/kzSwipes.h"
@@ -31,6 +32,7 @@ class kzScrollbarNodeTest : public ::testing::Test {
 protected:
     kzScrollbarNodeTest() : headless(640, 480) {
         headless.view().setDPI(254);
+        graphics.Install();
         AddFrame("bar.png", 16, 50);
         AddFrame("handle.png", 16, 40);
         AddFrame("handle_down.png", 16, 40);
@@ -65,6 +67,7 @@ protected:
     engine::RefPtr<engine::Texture2D> texture = engine::Texture2D::createEmpty(32, 64);
     testsupport::HeadlessDirector headless;
     kzUI ui;
+    kzGraphics graphics;
     kzButtonLayerSelector layers;
     kzInput input;
     kzSwipes swipes;

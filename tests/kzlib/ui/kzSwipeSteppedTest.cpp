@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/view/GLView.h"
 #include "engine/widgets/Sprite.h"
+#include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzInput.h"
 #include "kzlib/ui/kzSwipeDotsNode.h"
 #include "kzlib/ui/kzSwipes.h"
@@ -31,6 +32,7 @@ class kzSwipeSteppedTest : public ::testing::Test {
 protected:
     kzSwipeSteppedTest() : headless(640, 480) {
         headless.view().setDPI(254);
+        graphics.Install();
         input.Install();
         content = engine::Node::create();
         content->setPositionY(33);
@@ -71,6 +73,7 @@ protected:
 
     testsupport::HeadlessDirector headless;
     kzUI ui;
+    kzGraphics graphics;
     kzInput input;
     kzSwipes swipes;
     engine::Node* content = nullptr;
