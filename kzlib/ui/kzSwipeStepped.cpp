@@ -16,6 +16,8 @@ void kzSwipeStepped::Init(const engine::Rect& area_, engine::Node* node_, int st
         Disable();
         return;
     }
+    // A move to a page of the former set-up would carry the node away from its new page.
+    _StopLaunch();
     kzSwipeBase::Init(area_, node_, buttonLayer_);
     stepCount = stepCount_;
     stepSize = stepSize_;

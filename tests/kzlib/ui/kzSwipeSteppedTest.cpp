@@ -149,6 +149,13 @@ TEST_F(kzSwipeSteppedTest, SetCurrentStepMovesThereOverTheMoveDuration) {
     EXPECT_LT(swipe.GetCurrentStepAsFloat(), 3.0f);
     WaitForTheMove();
     EXPECT_FLOAT_EQ(swipe.GetCurrentStepAsFloat(), 3);
+
+    swipe.SetCurrentStep(4);
+    Frame(2);
+    InitPages(swipe, 0);  // a new set-up places the node at once, and the old move is gone
+    EXPECT_EQ(content->getNumberOfRunningActions(), 0u);
+    WaitForTheMove();
+    EXPECT_FLOAT_EQ(content->getPositionX(), 0);
 }
 
 // The move's end call points at the swipe: it must never run after the swipe is gone.
