@@ -1,9 +1,6 @@
 #include "kzlib/core/kzManager.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "engine/core/TypeName.h"
 
 void kzManager::Install() { m_name = ClassName(typeid(*this)); }
 
@@ -14,10 +11,7 @@ void kzManager::Update(float) {}
 void kzManager::PostUpdate(float) {}
 
 std::string kzManager::ClassName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = (status == 0 && demangled) ? demangled.get() : type.name();
+    std::string name = engine::demangledTypeName(type);
     // The class's own name: what follows the last blank and the last scope qualifier.
     const size_t blank = name.find_last_of(' ');
     if (blank != std::string::npos) {
