@@ -7,6 +7,7 @@
 #include "desktop/DesktopMode.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/DesktopPlatform.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/window/Window.h"
 
 namespace {
@@ -24,11 +25,6 @@ bool FitsAWindow(const engine::Size& size) {
 std::string AssetRoot() {
     const char* assets = std::getenv("KZ_DESKTOP_ASSETS");
     return assets != nullptr && *assets != '\0' ? assets : KZ_ASSET_ROOT;
-}
-
-std::string WritablePath() {
-    const char* home = std::getenv("HOME");
-    return std::string(home != nullptr && *home != '\0' ? home : "/tmp") + "/.local/share/kzgame/";
 }
 
 }  // namespace
@@ -62,7 +58,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    DesktopPlatform platform(assets, WritablePath());
+    DesktopPlatform platform(assets, engine::FileUtils::defaultWritablePath());
     DesktopGame game(options->commandLine.c_str());
     const engine::Size size = kzGame::DefaultResolutionSize;
     if (!FitsAWindow(size)) {

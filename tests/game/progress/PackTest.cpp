@@ -68,7 +68,10 @@ std::string DiagonalCells(int n) {
         std::string row(static_cast<size_t>(n), '.');
         row[static_cast<size_t>(y)] = '*';
         row[static_cast<size_t>((y + 1) % n)] = 'X';
-        cells += (y ? " " : "") + row;
+        if (y > 0) {
+            cells += ' ';
+        }
+        cells += row;
     }
     return cells;
 }
