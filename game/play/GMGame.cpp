@@ -188,7 +188,7 @@ void GMGame::_PrepareNewGame() {
     m_tutorialHintShowErrors.Reset();
     m_showErrors.SetOn(false, false);
     if (IsTutorial()) {
-        m_tutorial.Start(m_levelIndex, m_input);
+        m_tutorial.Start(m_level.get(), m_input);
     }
     m_input.Reset(m_level.get(), Tutorial::GetInputActiveItems(_s_pack_id, _s_level_id), ShowIndicatorsHelp());
     m_undo.Reset();
