@@ -10,7 +10,7 @@ namespace playtest {
 
 namespace {
 
-const char* const SHEETS[] = {"1_0.plist", "1_1.plist"};
+const char* const SHEETS[] = {"1_0.plist", "1_1.plist", "2_0.plist"};
 struct Anim {
     const char* name;
     float speed;
