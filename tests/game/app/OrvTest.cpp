@@ -18,6 +18,7 @@
 #include "game/model/Level.h"
 #include "game/play/GMGame.h"
 #include "game/progress/Pack.h"
+#include "game/progress/Packs.h"
 #include "game/progress/PackSave.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzTest.h"
@@ -240,6 +241,64 @@ TEST_F(OrvTest, TheBoardIsFittedInThePartOfTheScreenLeftToItInBothOrientations) 
         Stop();
         std::filesystem::remove(m_folder.path() + "/debug_qmt.sav");
     }
+}
+
+TEST_F(OrvTest, APackStartsWithItsLevelEventThenItsPackEventAndTheCheckpointStaysWithItsLevel) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    Pack* pack = Packs::Get()->GetClassicPack(1);
+    ASSERT_NE(pack, nullptr);
+    engine::AnalyticsHost::instance().clear();
+    GMGame::LoadGameWithLevel(pack->GetId(), 0);
+    ASSERT_TRUE(RunUntil([&] { return Playing() && GMGame::Get()->GetPack() == pack; }));
+    const std::vector<engine::AnalyticsHost::Event> events = engine::AnalyticsHost::instance().events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].params[1], (engine::AnalyticsHost::Param{"level_type", "level"}));
+    EXPECT_EQ(events[1].params[0], (engine::AnalyticsHost::Param{"level_name", pack->GetAnalyticsName()}));
+    EXPECT_EQ(events[1].params[1], (engine::AnalyticsHost::Param{"level_type", "pack"}));
+
+    GMGame& game = *GMGame::Get();
+    Cell* free = nullptr;
+    for (Cell* cell : game.GetLevel()->GetCells()) {
+        free = free == nullptr && !cell->IsPlanet() ? cell : free;
+    }
+    free->current = CT_NOT_LIGHT;
+    game.LevelChanged();
+    game.SaveCheckpoint();
+    free->current = CT_UNKNOWN;
+    game.LevelChanged();
+    EXPECT_TRUE(game.RestoreCheckpoint());
+    EXPECT_EQ(free->current, CT_NOT_LIGHT);
+
+    game.GoToNextLevel();  // another level, loaded fresh: the checkpoint is not offered there
+    EXPECT_EQ(GMGame::_s_level_id, 1);
+    const std::string before = game.GetLevel()->GetCellsString();
+    EXPECT_FALSE(game.RestoreCheckpoint());
+    EXPECT_EQ(game.GetLevel()->GetCellsString(), before);
+    engine::AnalyticsHost::instance().clear();
+}
+
+TEST_F(OrvTest, ABoardEmptiedAndLeftForTheBackgroundDropsItsSavedGame) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    Pack* pack = Packs::Get()->GetClassicPack(1);
+    GMGame::LoadGameWithLevel(pack->GetId(), 2);
+    ASSERT_TRUE(RunUntil([&] { return Playing() && GMGame::Get()->GetPack() == pack; }));
+    GMGame& game = *GMGame::Get();
+    Cell* free = nullptr;
+    for (Cell* cell : game.GetLevel()->GetCells()) {
+        free = free == nullptr && !cell->IsPlanet() ? cell : free;
+    }
+    free->current = CT_LIGHT;
+    game.LevelChanged();
+    m_game->onEnterBackground();
+    m_game->onEnterForeground();
+    EXPECT_TRUE(SaveData::Main->HasLevelSave(pack, 2));
+    free->current = CT_UNKNOWN;
+    game.LevelChanged();
+    m_game->onEnterBackground();
+    m_game->onEnterForeground();
+    EXPECT_FALSE(SaveData::Main->HasLevelSave(pack, 2));
 }
 
 }  // namespace
