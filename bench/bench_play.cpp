@@ -1,5 +1,6 @@
 // One frame of the play screen (the game's update, the board's rays and items, the actions and
-// the draw submission) on a solved 12 x 12 level, every light shining its four rays: on the
+// the draw submission) on a 12 x 12 level whose lights are all placed, each shining its four
+// rays: on the
 // null renderer and on the GL renderer offscreen. The game runs as the desktop runs it, over the
 // built asset tree.
 
@@ -88,7 +89,7 @@ private:
         return condition();
     }
 
-    // Plays the first 12 x 12 classic level, solved, once its start animation is over.
+    // Plays the first 12 x 12 classic level once its start animation is over.
     bool _LoadBigLevel() {
         Packs* packs = Packs::Get();
         for (int p = 0; p < packs->GetNbClassicPacks(); ++p) {
@@ -101,14 +102,17 @@ private:
                 GMGame::_s_level_id = i;
                 GMGame& game = *GMGame::Get();
                 game._SetState(GMGame::GS_LOAD);
+                // The solution but one block: every light shines and the level is still played.
+                bool blockLeft = false;
                 for (Cell* cell : game.GetLevel()->GetCells()) {
-                    cell->current = cell->solution;
+                    const bool leave = !blockLeft && cell->solution == CT_BLOCK;
+                    blockLeft = blockLeft || leave;
+                    cell->current = leave ? CT_UNKNOWN : cell->solution;
                 }
                 game.LevelChanged();
                 int frames = 0;
-                // Two seconds: the tiles, the items and the rays are in; the level is not yet
-                // complete, since the end-of-level machine waits for the half second.
-                return _Until([&frames] { return ++frames > 100; });
+                // Two seconds: the tiles, the items and the rays are in.
+                return _Until([&frames] { return ++frames > 120; }) && game.GetState() == GMGame::GS_PLAYING;
             }
         }
         return false;
