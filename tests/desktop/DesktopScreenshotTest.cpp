@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct Screen {
     int width, height;
     bool landscape() const { return width > height; }
 };
+
+void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.width << "x" << screen.height; }
 
 // The board of a 4 x 4 level as the play screen lays it out: the safe area less the in-game
 // menu column (landscape) or row and input bar (portrait) and the level number above the
