@@ -278,6 +278,46 @@ TEST_F(OrvTest, APackStartsWithItsLevelEventThenItsPackEventAndTheCheckpointStay
     engine::AnalyticsHost::instance().clear();
 }
 
+TEST_F(OrvTest, CompletingTheLastLevelOfAPackSendsThePackEventFirstAndTheTutorialItsOwn) {
+    struct Case {
+        const char* what;
+        bool tutorial;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"the tutorial's last missing level", true, {"level_end", kzAnalytics::EventTutorialComplete}},
+        {"a pack's last missing level", false, {"level_end", "level_end"}},
+    };
+    for (const Case& c : cases) {
+        Launch();
+        ASSERT_TRUE(RunUntil(Playing));
+        Pack* pack = c.tutorial ? GMGame::Get()->GetPack() : Packs::Get()->GetClassicPack(1);
+        LevelStats stats;
+        for (int i = 1; i < (c.tutorial ? 5 : pack->GetNbLevels()); ++i) {
+            SaveData::Main->AddCompletedLevel(pack, i, stats);
+        }
+        if (!c.tutorial) {
+            GMGame::LoadGameWithLevel(pack->GetId(), 0);
+            ASSERT_TRUE(RunUntil([&] { return Playing() && GMGame::Get()->GetPack() == pack; }));
+        }
+        engine::AnalyticsHost::instance().clear();
+        SolveThroughTheModel(*GMGame::Get());
+        ASSERT_TRUE(RunUntil([] { return GMGame::Get()->GetState() == GMGame::GS_LEVEL_COMPLETE; }, 60)) << c.what;
+        std::vector<std::string> names;
+        for (const engine::AnalyticsHost::Event& event : engine::AnalyticsHost::instance().events()) {
+            names.push_back(event.name);
+        }
+        EXPECT_EQ(names, c.events) << c.what;
+        if (!c.tutorial) {
+            const auto events = engine::AnalyticsHost::instance().events("level_end");
+            EXPECT_EQ(events[0].params[2], (engine::AnalyticsHost::Param{"level_type", "pack"}));
+            EXPECT_EQ(events[1].params[2], (engine::AnalyticsHost::Param{"level_type", "level"}));
+        }
+        Stop();
+        std::filesystem::remove(m_folder.path() + "/debug_qmt.sav");
+    }
+}
+
 TEST_F(OrvTest, ABoardEmptiedAndLeftForTheBackgroundDropsItsSavedGame) {
     Launch();
     ASSERT_TRUE(RunUntil(Playing));
