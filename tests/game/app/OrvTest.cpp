@@ -131,6 +131,21 @@ TEST_F(OrvTest, AFirstRunLoadsBehindTheLogoAndOpensTheFirstTutorialLevel) {
     EXPECT_EQ(m_game->GetBackgroundStars().GetShootingStars()->getChildrenCount(), 0u);
 }
 
+TEST_F(OrvTest, ATurnedScreenLaysTheBoardAndTheBackgroundOutAgain) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    const engine::Rect landscape = GMGame::Get()->GetBoardRect();
+    m_game->onScreenSizeChanged(720, 1280);
+    Frames(3);
+    const engine::Rect portrait = GMGame::Get()->GetBoardRect();
+    EXPECT_NEAR(portrait.size.width, 720 - 21.6f, 0.1f);
+    EXPECT_GT(portrait.size.height, landscape.size.height);
+    EXPECT_EQ(m_game->GetBackground().GetGeneratedValue(), 0);  // asked for by the mode
+    auto* picture = dynamic_cast<engine::Sprite*>(m_game->GetScene()->getChildByName(Background::NODE_NAME));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FLOAT_EQ(picture->getScale() * picture->getTextureRect().size.height, 1280);
+}
+
 TEST_F(OrvTest, TheDebugPanelsLevelReplacesTheBoard) {
     Launch();
     ASSERT_TRUE(RunUntil(Playing));
