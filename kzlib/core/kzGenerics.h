@@ -71,6 +71,11 @@ public:
     static void ConvertToHMS(int seconds, int& h, int& m, int& s);
     // Opens the application's store page.
     static void RateGame();
+    // The support mail link and a game's share page (the running game's for an empty id), from
+    // the game's and the platform's short names and the settings' mail domain and share address.
+    static std::string MailURL();
+    static std::string ShareURL(const std::string& id);
+    static void OpenURL(const std::string& url);
 
     // Packed data files. Decoding a KZZ stream stops with false past maxInflated bytes, so
     // outside data cannot exhaust memory.

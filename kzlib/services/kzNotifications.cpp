@@ -1,19 +1,37 @@
 #include "kzlib/services/kzNotifications.h"
 
 #include "kzlib/core/kzGame.h"
+#include "kzlib/core/kzGenerics.h"
 #include "kzlib/services/kzAnalytics.h"
+
+namespace {
+
+// What the analytics event says in place of the token.
+constexpr const char* REGISTERED_INFO = "1";
+
+}  // namespace
 
 bool kzNotifications::IsEnabled() { return !kzGame::_googleplay_instant.Get(); }
 
-void kzNotifications::Registered(const std::string& token) {
+void kzNotifications::Set(const std::string& name, int delaySeconds, const std::string& text,
+                          const std::string& channel, const std::string& channelName) {
     if (!IsEnabled()) {
         return;
     }
-    if (kzAnalytics* analytics = kzAnalytics::Get()) {
-        analytics->AddEvent("notification_registered", kzAnalytics::ParamInfo, token);
+    kzGame::CallToPlatform("notificationset",
+                           std::vector<std::string>{name, kzGenerics::to_string(delaySeconds), text, channel,
+                                                    channelName.empty() ? channel : channelName});
+}
+
+void kzNotifications::Cancel(const std::string& name) {
+    if (IsEnabled()) {
+        kzGame::CallToPlatform("notificationcancel", name);
     }
-    if (_permissionCallback) {
-        _permissionCallback(token);
+}
+
+void kzNotifications::Remove(const std::string& name) {
+    if (IsEnabled()) {
+        kzGame::CallToPlatform("notificationremove", name);
     }
 }
 
@@ -25,5 +43,17 @@ void kzNotifications::AskPermissions(std::function<void(std::string)> callback) 
     kzGame::CallToPlatform("notificationaskpermissions", "");
     if (kzAnalytics* analytics = kzAnalytics::Get()) {
         analytics->AddEvent("notification_ask", kzAnalytics::ParamInfo, "");
+    }
+}
+
+void kzNotifications::Registered(const std::string& token) {
+    if (!IsEnabled()) {
+        return;
+    }
+    if (kzAnalytics* analytics = kzAnalytics::Get()) {
+        analytics->AddEvent("notification_registered", kzAnalytics::ParamInfo, REGISTERED_INFO);
+    }
+    if (_permissionCallback) {
+        _permissionCallback(token);
     }
 }

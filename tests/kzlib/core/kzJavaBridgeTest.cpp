@@ -135,7 +135,8 @@ TEST_F(kzJavaBridgeTest, ServiceCommandsReachTheirManagers) {
     const std::vector<engine::AnalyticsHost::Event> events = engine::AnalyticsHost::instance().events();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].name, "notification_registered");
-    EXPECT_EQ(events[0].params, (std::vector<std::pair<std::string, std::string>>{{"info", "token7"}}));
+    // The registration token addresses the device: it never leaves for analytics.
+    EXPECT_EQ(events[0].params, (std::vector<std::pair<std::string, std::string>>{{"info", "1"}}));
     EXPECT_EQ(events[1].name, "share_component");
     EXPECT_EQ(events[1].params, (std::vector<std::pair<std::string, std::string>>{{"info", "mail"}}));
 }
