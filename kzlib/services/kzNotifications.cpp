@@ -4,13 +4,6 @@
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/services/kzAnalytics.h"
 
-namespace {
-
-// What the analytics event says in place of the token.
-constexpr const char* REGISTERED_INFO = "1";
-
-}  // namespace
-
 bool kzNotifications::IsEnabled() { return !kzGame::_googleplay_instant.Get(); }
 
 void kzNotifications::Set(const std::string& name, int delaySeconds, const std::string& text,
@@ -42,7 +35,7 @@ void kzNotifications::AskPermissions(std::function<void(std::string)> callback) 
     _permissionCallback = std::move(callback);
     kzGame::CallToPlatform("notificationaskpermissions", "");
     if (kzAnalytics* analytics = kzAnalytics::Get()) {
-        analytics->AddEvent("notification_ask", kzAnalytics::ParamInfo, "");
+        analytics->AddEvent("notification_ask");
     }
 }
 
@@ -51,7 +44,7 @@ void kzNotifications::Registered(const std::string& token) {
         return;
     }
     if (kzAnalytics* analytics = kzAnalytics::Get()) {
-        analytics->AddEvent("notification_registered", kzAnalytics::ParamInfo, REGISTERED_INFO);
+        analytics->AddEvent("notification_registered");
     }
     if (_permissionCallback) {
         _permissionCallback(token);
