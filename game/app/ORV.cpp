@@ -12,6 +12,8 @@
 #include "kzlib/core/kzGameMode.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/services/kzAnalytics.h"
+#include "kzlib/services/kzLeaderboards.h"
+#include "kzlib/services/kzMoreGames.h"
 
 namespace {
 
@@ -47,14 +49,21 @@ void ORV::Init() {
     m_loadingAnimation = std::make_unique<LoadingAnimation>();
     SetLoadingAnimation(m_loadingAnimation.get());
     SetGameModeId(m_firstGameMode, &GetContents().GetList());
-    // The remote configuration and the ad pacing register here, before the achievements,
-    // once the game's services exist.
+    // The ad pacing registers here, after the remote configuration and before the achievements,
+    // once it exists.
+    AddManager(&m_config);
+    Config::Init();
+    m_config.GetDownloader().SetBaseURL(m_settings.configBaseUrl);
+    kzMoreGames::GAMES = m_settings.moreGames;
     AddManager(&m_achievements);
     AddManager(&m_backgroundStars);
     kzAnalytics::PROPERTIES.push_back(ANA_INSTANT_PROPERTY);
     kzAnalytics::GAMEANALYTICS_GAME_KEY = m_settings.gameKey;
     kzAnalytics::GAMEANALYTICS_SECRET_KEY = m_settings.secretKey;
     kzGame::Init();
+    if (kzLeaderboards* leaderboards = kzLeaderboards::Get()) {
+        leaderboards->InitLeaderboards(m_settings.leaderboardIds);
+    }
     if (kzAudio* audio = kzAudio::Get()) {
         audio->KeepOtherMusicsPlaying();
     }

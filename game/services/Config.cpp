@@ -32,6 +32,12 @@ void Config::Init() {
         {"LEVELS_PLAYED_BETWEEN_ADS", 2},
     };
     user_properties = {{"ads_config", "_ID_ADS"}};
+    // Before any other property: it is the analytics service's custom dimension 01.
+    std::vector<std::string>& properties = kzAnalytics::PROPERTIES;
+    if (properties.empty() || properties.front() != "ads_config") {
+        std::erase(properties, "ads_config");
+        properties.insert(properties.begin(), "ads_config");
+    }
 }
 
 int Config::GetParam(const std::string& key) {

@@ -9,12 +9,10 @@
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/services/kzNet.h"
-#include "kzlib/services/kzSettings.h"
 
 ConfigDownloader* ConfigDownloader::s_instance = nullptr;
 
-ConfigDownloader::ConfigDownloader()
-    : _base_url(kzSettings::GetString("Config", "_base_url")), _alive(std::make_shared<bool>(true)) {
+ConfigDownloader::ConfigDownloader() : _alive(std::make_shared<bool>(true)) {
     if (s_instance) {
         kzLogError("already an instance?");
     }

@@ -23,6 +23,8 @@ public:
 
     static ConfigDownloader* Get() { return s_instance; }
 
+    // The configuration server's scheme and host, from the settings.
+    void SetBaseURL(const std::string& url) { _base_url = url; }
     void Setup(std::map<std::string, int> query, std::function<void(ConfigData&)> callback);
     void Update(float dt);
 

@@ -38,6 +38,9 @@ public:
     static std::string TermsOfUseURL;
     // The store's details page; RateGame appends the package id.
     static std::string StoreDetailsURL;
+    // The maker's mail domain and the base address of its share pages (no trailing slash).
+    static std::string MailDomain;
+    static std::string ShareBaseURL;
 
     template <typename T>
     static std::string to_string(T value);
@@ -72,7 +75,7 @@ public:
     // Opens the application's store page.
     static void RateGame();
     // The support mail link and a game's share page (the running game's for an empty id), from
-    // the game's and the platform's short names and the settings' mail domain and share address.
+    // the game's and the platform's short names, MailDomain and ShareBaseURL.
     static std::string MailURL();
     static std::string ShareURL(const std::string& id);
     static void OpenURL(const std::string& url);

@@ -1,7 +1,9 @@
 #include "engine/platform/UrlOpener.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGenerics.h"
-#include "kzlib/services/kzSettings.h"
+
+std::string kzGenerics::MailDomain = "example.com";
+std::string kzGenerics::ShareBaseURL = "https://example.com";
 
 namespace {
 
@@ -11,12 +13,12 @@ std::string GameShortName() { return kzGame::Get() ? kzGame::Get()->GetGameShort
 
 std::string kzGenerics::MailURL() {
     const std::string platform = kzGame::Get() ? kzGame::Get()->GetPlatformShortName() : "";
-    return "mailto:" + GameShortName() + "_" + platform + "@" + kzSettings::GetString("kzGenerics", "MailDomain");
+    return "mailto:" + GameShortName() + "_" + platform + "@" + MailDomain;
 }
 
 std::string kzGenerics::ShareURL(const std::string& id) {
     const std::string own = GameShortName();
-    return kzSettings::GetString("kzGenerics", "ShareBaseURL") + "/share/" + (id.empty() ? own : id) + "?from=" + own;
+    return ShareBaseURL + "/share/" + (id.empty() ? own : id) + "?from=" + own;
 }
 
 void kzGenerics::OpenURL(const std::string& url) { engine::openUrl(url); }

@@ -4,12 +4,11 @@
 
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGenerics.h"
-#include "kzlib/services/kzSettings.h"
 
 void kzMoreGames::Install() {
     kzManager::Install();
     _games.clear();
-    for (const std::string& id : kzSettings::GetStrings("kzMoreGames", "games")) {
+    for (const std::string& id : GAMES) {
         _games.push_back({id});
     }
     const std::string own = kzGame::Get() ? kzGame::Get()->GetGameShortName() : "";

@@ -11,6 +11,10 @@
 // the running game.
 class kzMoreGames : public kzManager, public kzSingleton<kzMoreGames> {
 public:
+    // The maker's games, three-letter ids in their order; the application sets them from its
+    // settings before the managers are installed.
+    static inline std::vector<std::string> GAMES;
+
     kzMoreGames() : kzSingleton<kzMoreGames>("already singleton") {}
 
     void Install() override;

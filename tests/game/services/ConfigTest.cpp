@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -12,7 +11,6 @@
 #include <vector>
 
 #include "engine/host/AnalyticsHost.h"
-#include "engine/platform/FileUtils.h"
 #include "game/services/ConfigData.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGenerics.h"
@@ -23,7 +21,6 @@
 #include "tests/support/Deflate.h"
 #include "tests/support/HeadlessDirector.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/WritableFolder.h"
 
 namespace {
 
@@ -49,9 +46,6 @@ std::string Packed(const std::string& text) {
 class ConfigTest : public ::testing::Test {
 protected:
     ConfigTest() {
-        engine::FileUtils::getInstance().setResourceRoot(m_folder.path());
-        std::ofstream(m_folder.path() + "settings.json")
-            << R"({"Config": {"_base_url": ")" + m_server.url("") + R"("}})";
         engine::AnalyticsHost::instance().clear();
         Config::Init();
     }
@@ -74,7 +68,6 @@ protected:
     }
 
     testsupport::HeadlessDirector m_headless{640, 480, false};
-    testsupport::WritableFolder m_folder;
     std::mutex m_mutex;
     std::string m_reply = Server::reply(500, "");
     std::atomic<int> m_requests{0};
@@ -91,10 +84,11 @@ protected:
 TEST_F(ConfigTest, ARequestCarriesTheSavedValueAndTheGameAndPlatformNames) {
     Answer(Server::reply(200, Packed("{}")));
     Config config;
+    config.GetDownloader().SetBaseURL(m_server.url(""));
     ConfigData data;
     data.params = {{"_ID_ADS", 3}};
     config.Start(data);
-    EXPECT_EQ(engine::AnalyticsHost::instance().userProperty("ads_config"), "3");
+    EXPECT_EQ(engine::AnalyticsHost::instance().userProperty("ads_config"), "ads_config03");
     EXPECT_EQ(Requests(), 0);
     config.Update(0);
     WaitForReply(config);
@@ -110,6 +104,7 @@ TEST_F(ConfigTest, AGoodReplyIsMergedOverTheDefaultsForKnownKeysOnlyAndSaved) {
     Answer(Server::reply(200, Packed(R"({"_ID_ADS": 3, "INTERSTITIAL_ADS_PER_DAY": 4.0, "GAME_TIME_BETWEEN_ADS": "9",
                                          "LEVELS_PLAYED_BETWEEN_ADS": 2147483648, "UNKNOWN": 7, "time": 1700000000})")));
     Config config;
+    config.GetDownloader().SetBaseURL(m_server.url(""));
     ConfigData data;
     data.params = {{"GAME_TIME_BETWEEN_ADS", 8}};
     config.Start(data);
@@ -120,7 +115,7 @@ TEST_F(ConfigTest, AGoodReplyIsMergedOverTheDefaultsForKnownKeysOnlyAndSaved) {
     EXPECT_EQ(data.params, (Params{{"GAME_TIME_BETWEEN_ADS", 8}, {"INTERSTITIAL_ADS_PER_DAY", 4}, {"_ID_ADS", 3}}));
     EXPECT_EQ(Config::GetParam("_ID_ADS"), 3);
     EXPECT_EQ(Config::GetParam("LEVELS_PLAYED_BETWEEN_ADS"), 2);
-    EXPECT_EQ(engine::AnalyticsHost::instance().userProperty("ads_config"), "3");
+    EXPECT_EQ(engine::AnalyticsHost::instance().userProperty("ads_config"), "ads_config03");
     EXPECT_EQ(kzSerializer::Serialize(data),
               R"({"params":[{"key":"GAME_TIME_BETWEEN_ADS","value":8},{"key":"INTERSTITIAL_ADS_PER_DAY","value":4},{"key":"_ID_ADS","value":3}]})" "\n");
     // Finished: no more requests this run.
@@ -149,6 +144,7 @@ TEST_F(ConfigTest, AFailedReplyIsRetriedMoreThanTenSecondsLater) {
         m_requests = 0;
         Answer(c.reply);
         Config config;
+        config.GetDownloader().SetBaseURL(m_server.url(""));
         ConfigData data;
         config.Start(data);
         config.Update(0);
@@ -172,6 +168,7 @@ TEST_F(ConfigTest, AFailedReplyIsRetriedMoreThanTenSecondsLater) {
 TEST_F(ConfigTest, ReceivedZeroIsStoredWithoutAProperty) {
     Answer(Server::reply(200, Packed(R"({"_ID_ADS": 0})")));
     Config config;
+    config.GetDownloader().SetBaseURL(m_server.url(""));
     ConfigData data;
     config.Start(data);
     config.Update(0);
@@ -182,6 +179,7 @@ TEST_F(ConfigTest, ReceivedZeroIsStoredWithoutAProperty) {
 
 TEST_F(ConfigTest, NothingIsFetchedBeforeStartAndUnknownKeysAreReported) {
     Config config;
+    config.GetDownloader().SetBaseURL(m_server.url(""));
     config.Update(20);
     EXPECT_EQ(Requests(), 0);
     testsupport::LogCapture log;
@@ -201,6 +199,7 @@ TEST_F(ConfigTest, AReplyAfterTheConfigurationIsGoneIsDropped) {
     ConfigData data;
     {
         Config config;
+        config.GetDownloader().SetBaseURL(m_server.url(""));
         config.Start(data);
         config.Update(0);
     }

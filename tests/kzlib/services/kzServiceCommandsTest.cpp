@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,15 +33,18 @@ class kzServiceCommandsTest : public kztest::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        std::ofstream(root / "settings.json") << R"({
-            "kzGenerics": {"MailDomain": "mail.example.org", "ShareBaseURL": "https://share.example.org"},
-            "kzMoreGames": {"games": ["abc", "tst", "tstx", "xyz", "tst"]}
-        })";
+        kzGenerics::MailDomain = "mail.example.org";
+        kzGenerics::ShareBaseURL = "https://share.example.org";
+        kzMoreGames::GAMES = {"abc", "tst", "tstx", "xyz", "tst"};
         engine::NotificationsHost::instance().attach(engine::JavaHost::instance());
         Launch();
         Frames(1);
         engine::JavaHost::instance().clearReceived();
         engine::AnalyticsHost::instance().clear();
+    }
+    void TearDown() override {
+        kzMoreGames::GAMES.clear();
+        GameFixture::TearDown();
     }
 };
 
@@ -100,9 +102,7 @@ TEST_F(kzServiceCommandsTest, ThePermissionAnswerReachesTheCallbackButNotAnalyti
     EXPECT_EQ(events[0].name, "notification_ask");
     EXPECT_EQ(events[1].name, "notification_registered");
     for (const engine::AnalyticsHost::Event& event : events) {
-        for (const auto& [key, value] : event.params) {
-            EXPECT_EQ(value.find(engine::NotificationsHost::TOKEN), std::string::npos) << key;
-        }
+        EXPECT_TRUE(event.params.empty()) << event.name;
     }
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(line.find(engine::NotificationsHost::TOKEN), std::string::npos) << line;
