@@ -1,11 +1,9 @@
 #include "kzlib/core/kzManager.h"
 
-#include <cxxabi.h>
-
 #include <cctype>
-#include <cstdlib>
-#include <memory>
 #include <string_view>
+
+#include "engine/core/TypeName.h"
 
 void kzManager::Install() { m_name = ClassName(typeid(*this)); }
 
@@ -16,10 +14,7 @@ void kzManager::Update(float) {}
 void kzManager::PostUpdate(float) {}
 
 std::string kzManager::ClassName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = (status == 0 && demangled) ? demangled.get() : type.name();
+    std::string name = engine::demangledTypeName(type);
     // Every scope qualifier goes, in template arguments too: "a::Box<b::Item, int>" reads
     // "Box<Item, int>".
     static constexpr std::string_view ANONYMOUS = "(anonymous namespace)::";

@@ -17,3 +17,17 @@ void kzGraphicsConfig::Clear() {
     x = -1;
     y = -1;
 }
+
+void kzGraphicsConfig::ToggleFullscreen(bool) { fullScreen = !fullScreen; }
+
+void kzGraphicsConfig::WindowStatsChanged(int newScreen, int newWidth, int newHeight, int newX, int newY) {
+    screen = newScreen;
+    if (newWidth != 0 && newHeight != 0) {
+        width = newWidth;
+        height = newHeight;
+    }
+    if (newX != -1 && newY != -1) {
+        x = newX;
+        y = newY;
+    }
+}

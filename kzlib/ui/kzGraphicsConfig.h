@@ -8,6 +8,11 @@ public:
     kzGraphicsConfig();
 
     void Clear();
+    // Inverts the full-screen flag; the argument is not used.
+    void ToggleFullscreen(bool);
+    // Records where the window now is: the size only when both sides are given (non-zero), the
+    // place only when neither coordinate is -1.
+    void WindowStatsChanged(int newScreen, int newWidth, int newHeight, int newX, int newY);
     // The phone build has no window to place.
     void Apply() {}
 
