@@ -90,6 +90,7 @@ void ORV::Update(float dt) {
         m_saveData->playTime += dt;
     }
     kzGame::Update(dt);
+    m_cloudAchUI.Update(dt);
 }
 
 SoundType ORV::ClickSound(kzUIType type) {
@@ -106,10 +107,11 @@ void ORV::PlaySound(kzUIType type) {
 }
 
 bool ORV::UICallback(const std::string& message, kzUIType type) {
-    const bool handled = kzGame::UICallback(message, type);
+    const bool handled =
+        message.rfind("caui", 0) == 0 ? m_cloudAchUI.UICallback(message) : kzGame::UICallback(message, type);
     PlaySound(type);
-    // The cloud popup's "caui" messages and the language popup's "language_" ones go on to
-    // their controllers here once they exist; until then the game mode's answer stands.
+    // The language popup's "language_" messages go on to their controller here once it exists;
+    // until then the game mode's answer stands.
     return handled;
 }
 
