@@ -35,11 +35,13 @@ public:
     // (next number AND 0xFFFF) / 65535: the uniform draw of the shell's animations.
     static float Uniform(kzRandom& random);
 
+    // Moves every star right and up; a star past an edge re-enters at the opposite one.
+    void _Drift(float dt, const engine::Size& area);
+
 private:
     bool _Install();
     void _ShootStar();
     void _Forget();
-    void _Drift(float dt, const engine::Size& area);
 
     engine::Node* m_stars = nullptr;
     engine::Node* m_shootingStars = nullptr;
