@@ -10,6 +10,7 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/audio/kzAudio.h"
 #include "kzlib/core/kzGameMode.h"
+#include "kzlib/core/kzTest.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/services/kzAnalytics.h"
 #include "kzlib/services/kzLeaderboards.h"
@@ -53,7 +54,8 @@ void ORV::Init() {
     // once it exists.
     AddManager(&m_config);
     Config::Init();
-    m_config.GetDownloader().SetBaseURL(m_settings.configBaseUrl);
+    // Test runs never reach the configuration server.
+    m_config.GetDownloader().SetBaseURL(kzTest::TestMode ? "" : m_settings.configBaseUrl);
     kzMoreGames::GAMES = m_settings.moreGames;
     AddManager(&m_achievements);
     AddManager(&m_backgroundStars);
