@@ -28,10 +28,7 @@ void Place(engine::MenuItemSprite* item, float width, float y) {
 
 void SetLabel(engine::MenuItemSprite* item, const char* textId) {
     if (auto* label = dynamic_cast<kzLabel*>(item->getChildByTag(kzUIPopup::BUTTON_CONTENT_TAG))) {
-        const std::string text = kzLoc::GetText(textId);
-        if (label->getString() != text) {
-            label->setString(text);
-        }
+        label->setString(kzLoc::GetText(textId));
     }
 }
 
@@ -113,6 +110,7 @@ void CloudAchUI::_ForgetMainPopup() {
     _mainPopup = nullptr;
     _connectionItems.clear();
     _saveItem = nullptr;
+    _saveLabel = "csbuttontocloud";
     _achievementsItem = nullptr;
     _leaderboardsItem = nullptr;
 }
@@ -157,7 +155,12 @@ void CloudAchUI::_UpdateItems() {
     }
     if (_saveItem) {
         _saveItem->setVisible(connected);
-        SetLabel(_saveItem, backend->IsSaving() ? "PleaseWait" : backend->IsLoading() ? "loading" : "csbuttontocloud");
+        const char* label = backend->IsSaving() ? "PleaseWait" : backend->IsLoading() ? "loading" : "csbuttontocloud";
+        // Set on a change only: a label lays its letters out again on every text.
+        if (label != _saveLabel) {
+            _saveLabel = label;
+            SetLabel(_saveItem, label);
+        }
     }
     if (_achievementsItem) {
         _achievementsItem->setVisible(kzAchievements::Get() && kzAchievements::Get()->IsConnected());

@@ -62,6 +62,8 @@ private:
     kzUIPopup* _mainPopup = nullptr;
     kzUIPopup* _subPopup = nullptr;
     engine::MenuItemSprite* _saveItem = nullptr;
+    // The text id the save item shows.
+    std::string _saveLabel = "csbuttontocloud";
     engine::MenuItemSprite* _achievementsItem = nullptr;
     engine::MenuItemSprite* _leaderboardsItem = nullptr;
     std::vector<engine::MenuItemSprite*> _connectionItems;

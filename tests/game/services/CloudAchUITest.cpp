@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/host/AnalyticsHost.h"
 #include "engine/host/JavaHost.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/scheduler/Director.h"
+#include "engine/resources/Image.h"
+#include "engine/window/Window.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "kzlib/loc/kzLoc.h"
@@ -21,6 +26,7 @@
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzInput.h"
 #include "kzlib/ui/kzLabel.h"
+#include "kzlib/ui/kzScenix.h"
 #include "kzlib/ui/kzSwipes.h"
 #include "kzlib/ui/kzUI.h"
 #include "kzlib/ui/kzUIPopup.h"
@@ -59,7 +65,11 @@ const char* const SHEETS[] = {"1_0.plist", "1_1.plist", "2_0.plist"};
 // application steps it: the engine, the managers, then the popup's controller.
 class CloudAchUITest : public ::testing::Test {
 protected:
-    CloudAchUITest() {
+    // Drawn: a GL renderer on SDL's offscreen driver draws the frames, from before the art loads.
+    explicit CloudAchUITest(bool drawn = false) {
+        if (drawn) {
+            _OpenRenderer();
+        }
         engine::FileUtils& files = engine::FileUtils::getInstance();
         files.setResourceRoot(KZ_ASSET_ROOT);
         files.setSearchPaths({"sd/", ""});
@@ -67,6 +77,10 @@ protected:
             engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         }
         kzLoc::SetLanguage(LANG_ENGLISH);
+        // The icons of the items' texts, as the application registers them.
+        kzLoc::AddReplacement("<gpgupload>", kzLoc::HexCodePointToUTF8(0x0082), true);
+        kzLoc::AddReplacement("<iconach>", kzLoc::HexCodePointToUTF8(0x008A), true);
+        kzLoc::AddReplacement("<iconlead>", kzLoc::HexCodePointToUTF8(0x20D0), true);
         // The texts and the font; the font's pages arrive through the frames.
         m_loc.Load();
         for (int i = 0; i < 600 && !m_loc.IsLoaded(); ++i) {
@@ -88,6 +102,24 @@ protected:
             engine::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(sheet);
         }
         engine::JavaHost::instance().reset();
+        if (m_renderer) {
+            m_headless.director().setRenderer(nullptr);
+        }
+    }
+
+    void _OpenRenderer() {
+        engine::Window::Options options;
+        options.title = "cloud popup";
+        options.width = 1280;
+        options.height = 720;
+        options.headless = true;
+        m_window = engine::Window::open(options);
+        if (m_window) {
+            m_renderer = engine::GLRenderer::create(m_window->getDrawableSize());
+        }
+        if (m_renderer) {
+            m_headless.director().setRenderer(m_renderer.get());
+        }
     }
 
     static constexpr float DT = testsupport::HeadlessDirector::kFrameDt;
@@ -121,6 +153,8 @@ protected:
         return label ? label->getString() : std::string();
     }
 
+    std::unique_ptr<engine::Window> m_window;
+    std::unique_ptr<engine::GLRenderer> m_renderer;
     testsupport::HeadlessDirector m_headless{1280, 720};
     kzLoc m_loc;
     kzUI m_ui;
@@ -180,7 +214,9 @@ TEST_F(CloudAchUITest, TheSaveItemSaysWhatTheCloudIsDoing) {
         m_backend->saving = c.saving;
         m_backend->loading = c.loading;
         Frames(1);
-        EXPECT_EQ(LabelOf(m_popup.GetSaveItem()), kzLoc::GetText(c.textId)) << c.textId;
+        kzLabel* expected = kzLabel::create(kzLoc::GetText(c.textId), engine::TextHAlignment::Left, 0, engine::Vec2());
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(LabelOf(m_popup.GetSaveItem()), expected->getString()) << c.textId;
     }
     EXPECT_NE(std::string(kzLoc::GetText("PleaseWait")), kzLoc::GetText("loading"));
 }
@@ -263,6 +299,59 @@ TEST_F(CloudAchUITest, ASecondOpenIsReportedAndClosingForgetsThePopup) {
     kzUIPopup::ForceCloseAllPopups();
     EXPECT_EQ(m_popup.GetMainPopup(), nullptr);
     Frames(1);
+}
+
+// The popup drawn by the GL renderer offscreen: the items the connection shows are there, in
+// the popup's green, and the hidden ones leave the box's own colour.
+class CloudAchUIDrawnTest : public CloudAchUITest {
+protected:
+    CloudAchUIDrawnTest() : CloudAchUITest(true) {}
+    void SetUp() override {
+        if (!m_renderer) {
+            GTEST_SKIP() << "no OpenGL ES 2 context on SDL's offscreen driver";
+        }
+    }
+    // The colour of an item's background just inside its left end, beside its label, from a
+    // frame read back (rows from the top).
+    static engine::Color4B BackgroundColour(const engine::Image& image, engine::MenuItemSprite* item) {
+        engine::Rect box;
+        kzScenix::ComputeBoundingBoxRecursively(item->getNormalImage(), box, true);
+        const int x = static_cast<int>(box.getMinX() + 0.05f * box.size.width);
+        const int y = image.height() - 1 - static_cast<int>(box.getMidY());
+        const std::uint8_t* p = image.pixels().data() + (static_cast<size_t>(y) * image.width() + x) * 4;
+        return engine::Color4B(p[0], p[1], p[2], p[3]);
+    }
+    static bool IsButtonGreen(const engine::Color4B& c) { return c.g > c.b && c.g > c.r + 10; }
+    static std::string Text(const engine::Color4B& c) {
+        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+    }
+};
+
+TEST_F(CloudAchUIDrawnTest, DisconnectedShowsOnlyTheConnectItem) {
+    m_popup.Open();
+    Frames(static_cast<int>(kzUIPopup::OPEN_TIME / DT) + 5);
+    std::optional<engine::Image> frame = m_renderer->readFramebuffer();
+    ASSERT_TRUE(frame);
+    frame->saveToFile(::testing::TempDir() + "caui_popup_disconnected.png");
+    const engine::Color4B connect = BackgroundColour(*frame, m_popup.GetConnectionItems()[0]);
+    const engine::Color4B save = BackgroundColour(*frame, m_popup.GetSaveItem());
+    EXPECT_TRUE(IsButtonGreen(connect)) << Text(connect);
+    EXPECT_FALSE(IsButtonGreen(save)) << Text(save);
+    EXPECT_GT(save.b, save.g + 15) << Text(save);  // the box's blue
+
+    m_backend->connected = true;
+    m_backend->disconnected = false;
+    SetGPGConnected(true);
+    Frames(2);
+    frame = m_renderer->readFramebuffer();
+    ASSERT_TRUE(frame);
+    frame->saveToFile(::testing::TempDir() + "caui_popup_connected.png");
+    for (engine::MenuItemSprite* item :
+         {m_popup.GetSaveItem(), m_popup.GetAchievementsItem(), m_popup.GetLeaderboardsItem()}) {
+        EXPECT_TRUE(IsButtonGreen(BackgroundColour(*frame, item))) << Text(BackgroundColour(*frame, item));
+    }
+    const engine::Color4B connectGone = BackgroundColour(*frame, m_popup.GetConnectionItems()[0]);
+    EXPECT_FALSE(IsButtonGreen(connectGone)) << Text(connectGone);
 }
 
 TEST(CloudAchUIState, NamesOfTheStates) {
