@@ -192,6 +192,15 @@ TEST_F(ConfigTest, NothingIsFetchedBeforeStartAndUnknownKeysAreReported) {
     Config::Init();
 }
 
+TEST_F(ConfigTest, TheAdsPropertyIsTheFirstCustomDimensionOnce) {
+    kzAnalytics::PROPERTIES = {"instant"};
+    Config::Init();
+    Config::Init();
+    EXPECT_EQ(kzAnalytics::PROPERTIES, (std::vector<std::string>{"ads_config", "instant"}));
+    kzAnalytics::PROPERTIES.clear();
+    Config::Init();
+}
+
 TEST_F(ConfigTest, WithoutAServerAddressNothingIsRequested) {
     Config config;
     ConfigData data;
