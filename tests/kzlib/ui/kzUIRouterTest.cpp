@@ -5,6 +5,9 @@
 
 #include "engine/host/JavaHost.h"
 #include "kzlib/ui/kzUI.h"
+#include "engine/widgets/MenuItemSprite.h"
+#include "kzlib/ui/kzUILayoutableMenu.h"
+#include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
 #include "kzlib/ui/kzUIPopup.h"
 #include "tests/kzlib/core/kzTestGame.h"
 #include "tests/support/LogCapture.h"
@@ -106,6 +109,61 @@ TEST_F(kzUIGame, ButtonPresetsComeFromTheTexts) {
     EXPECT_EQ(kzUIPopupButtons::OkNoUIMessage[0].bgType, RED);
     EXPECT_FLOAT_EQ(kzUIPopupButtons::Ok[0].scale, 1.0f);
     EXPECT_TRUE(kzUIPopupButtons::None.empty());
+}
+
+TEST_F(kzUIGame, TheQuitQuestionAsksYesOrNoAndBackMeansYes) {
+    Launch();
+    game->SetGameModeId(1);
+    Frames(1);
+    kzUI::SetupButtonsDef();
+    kzUI::Get()->ShowQuitPopup();
+    kzUIPopup* quit = kzUIPopup::FindOpenedPopupByName(QUIT_POPUP_NAME);
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->params.buttons.size(), 2u);
+    EXPECT_EQ(quit->GetButtonSprite(0)->getName(), "mi quit_popup:yes");
+    EXPECT_EQ(quit->GetButtonSprite(1)->getName(), "mi quit_popup:no");
+    EXPECT_TRUE(kzUI::Get()->UICallback("kzgame:back", BACK));
+    EXPECT_EQ(game->GetGameMode(), nullptr);
+    Frames(30);
+}
+
+TEST_F(kzUIGame, MenuButtonsSendTheirMessageOrCallTheirFunction) {
+    Launch();
+    game->SetGameModeId(1);
+    Frames(1);
+    auto* mode = dynamic_cast<kztest::RecordingMode*>(game->GetGameMode());
+    engine::Node* parent = engine::Node::create();
+    kzUILayoutableMenu* menu = kzUI::CreateMenu(parent, "screen menu");
+    EXPECT_EQ(menu->getParent(), parent);
+    EXPECT_EQ(menu->getName(), "screen menu");
+    kzUILayoutableMenuItemSprite* play = kzUI::Get()->CreateButton(menu, "button_play.png", "play", ADVANCE);
+    int calls = 0;
+    kzUILayoutableMenuItemSprite* seen = nullptr;
+    kzUILayoutableMenuItemSprite* other =
+        kzUI::CreateButton(menu, "button_other", [&](kzUILayoutableMenuItemSprite* item) {
+            ++calls;
+            seen = item;
+        });
+    EXPECT_EQ(menu->getChildrenCount(), 2u);
+    play->activate();
+    other->activate();
+    EXPECT_EQ(mode->messages, std::vector<std::string>{"play"});
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen, other);
+    // Nobody answers once the mode is gone.
+    testsupport::LogCapture logs;
+    game->Quit();
+    play->activate();
+    EXPECT_TRUE(logs.contains("unhandled ui message play (button)"));
+}
+
+TEST_F(kzUIGame, WithoutTheApplicationOrTheAdLayerMessagesAreLoggedNotLost) {
+    kzUI ui;
+    testsupport::LogCapture logs;
+    EXPECT_FALSE(ui.UICallback("play", BUTTON));
+    EXPECT_TRUE(logs.contains("no application"));
+    EXPECT_FALSE(ui.UICallback("kzAdsShow:x", BUTTON));
+    EXPECT_TRUE(logs.contains("no ad layer"));
 }
 
 TEST_F(kzUIGame, WithoutAReferenceIconTheReferenceSizeFallsBack) {
