@@ -16,8 +16,10 @@
 #include "game/app/ORV.h"
 #include "game/menu/GMMainMenu.h"
 #include "game/model/Level.h"
+#include "game/play/FullGrid.h"
 #include "game/play/GMGame.h"
 #include "game/progress/Pack.h"
+#include "game/progress/Packs.h"
 #include "game/progress/PackSave.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzTest.h"
@@ -117,6 +119,44 @@ TEST_F(OrvTest, AFirstRunLoadsBehindTheLogoAndOpensTheFirstTutorialLevel) {
     const std::vector<engine::AnalyticsHost::Event> starts = engine::AnalyticsHost::instance().events("level_start");
     ASSERT_EQ(starts.size(), 1u);  // a tutorial level sends no pack event
     EXPECT_EQ(starts[0].params[1], (engine::AnalyticsHost::Param{"level_type", "level"}));
+
+    // The stars drift during play, unless animations are reduced; no shooting stars in play.
+    const engine::Vec2 before = stars->getChildren().front()->getPosition();
+    Frames(10);
+    EXPECT_GT(stars->getChildren().front()->getPositionX(), before.x);
+    SaveData::Main->gamePlayData.graphicsOption = 1;
+    const engine::Vec2 held = stars->getChildren().front()->getPosition();
+    Frames(10);
+    EXPECT_EQ(stars->getChildren().front()->getPosition(), held);
+    EXPECT_EQ(m_game->GetBackgroundStars().GetShootingStars()->getChildrenCount(), 0u);
+}
+
+TEST_F(OrvTest, ATurnedScreenLaysTheBoardAndTheBackgroundOutAgain) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    const engine::Rect landscape = GMGame::Get()->GetBoardRect();
+    m_game->onScreenSizeChanged(720, 1280);
+    Frames(3);
+    const engine::Rect portrait = GMGame::Get()->GetBoardRect();
+    EXPECT_NEAR(portrait.size.width, 720 - 21.6f, 0.1f);
+    EXPECT_GT(portrait.size.height, landscape.size.height);
+    EXPECT_EQ(m_game->GetBackground().GetGeneratedValue(), 0);  // asked for by the mode
+    auto* picture = dynamic_cast<engine::Sprite*>(m_game->GetScene()->getChildByName(Background::NODE_NAME));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FLOAT_EQ(picture->getScale() * picture->getTextureRect().size.height, 1280);
+}
+
+TEST_F(OrvTest, TheDebugPanelsLevelReplacesTheBoard) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    auto level = std::make_unique<Level>();
+    ASSERT_TRUE(level->Init(std::vector<std::string>{"0....", ".....", ".....", ".....", "....."}, true));
+    GMGame::Get()->_DEBUG_LoadLevel(std::move(level));
+    EXPECT_EQ(GMGame::Get()->GetLevel()->GetWidth(), 5);
+    EXPECT_EQ(GMGame::Get()->GetGrid()->GetLevel(), GMGame::Get()->GetLevel());
+    EXPECT_EQ(GMGame::Get()->GetGrid()->PixelToCell(GMGame::Get()->GetGrid()->GetCellCenter(engine::Vec2(4, 4))),
+              (Coords{4, 4}));
+    Frames(10);
 }
 
 TEST_F(OrvTest, ASolvedLevelRunsTheEndOfLevelTimersAndIsRecorded) {
@@ -208,6 +248,13 @@ TEST_F(OrvTest, WithProgressTheNextRunStaysOnTheMainMenuAndAnEarlyBackgroundKeep
     EXPECT_EQ(m_game->GetGameModeId(), GMMainMenu::MODE_ID);
     EXPECT_EQ(GMGame::Get(), nullptr);
     EXPECT_NE(dynamic_cast<GMMainMenu*>(m_game->GetGameMode()), nullptr);
+    // The main menu's sky has shooting stars, one every 1 to 2 s, each gone after its flight.
+    size_t seen = 0;
+    for (int i = 0; i < 150; ++i) {
+        Frames(1);
+        seen = std::max(seen, m_game->GetBackgroundStars().GetShootingStars()->getChildrenCount());
+    }
+    EXPECT_EQ(seen, 1u);
 }
 
 TEST_F(OrvTest, AnUnknownPackGoesBackToTheMainMenu) {
@@ -240,6 +287,104 @@ TEST_F(OrvTest, TheBoardIsFittedInThePartOfTheScreenLeftToItInBothOrientations) 
         Stop();
         std::filesystem::remove(m_folder.path() + "/debug_qmt.sav");
     }
+}
+
+TEST_F(OrvTest, APackStartsWithItsLevelEventThenItsPackEventAndTheCheckpointStaysWithItsLevel) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    Pack* pack = Packs::Get()->GetClassicPack(1);
+    ASSERT_NE(pack, nullptr);
+    engine::AnalyticsHost::instance().clear();
+    GMGame::LoadGameWithLevel(pack->GetId(), 0);
+    ASSERT_TRUE(RunUntil([&] { return Playing() && GMGame::Get()->GetPack() == pack; }));
+    const std::vector<engine::AnalyticsHost::Event> events = engine::AnalyticsHost::instance().events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].params[1], (engine::AnalyticsHost::Param{"level_type", "level"}));
+    EXPECT_EQ(events[1].params[0], (engine::AnalyticsHost::Param{"level_name", pack->GetAnalyticsName()}));
+    EXPECT_EQ(events[1].params[1], (engine::AnalyticsHost::Param{"level_type", "pack"}));
+
+    GMGame& game = *GMGame::Get();
+    Cell* free = nullptr;
+    for (Cell* cell : game.GetLevel()->GetCells()) {
+        free = free == nullptr && !cell->IsPlanet() ? cell : free;
+    }
+    free->current = CT_NOT_LIGHT;
+    game.LevelChanged();
+    game.SaveCheckpoint();
+    free->current = CT_UNKNOWN;
+    game.LevelChanged();
+    EXPECT_TRUE(game.RestoreCheckpoint());
+    EXPECT_EQ(free->current, CT_NOT_LIGHT);
+
+    game.GoToNextLevel();  // another level, loaded fresh: the checkpoint is not offered there
+    EXPECT_EQ(GMGame::_s_level_id, 1);
+    const std::string before = game.GetLevel()->GetCellsString();
+    EXPECT_FALSE(game.RestoreCheckpoint());
+    EXPECT_EQ(game.GetLevel()->GetCellsString(), before);
+    engine::AnalyticsHost::instance().clear();
+}
+
+TEST_F(OrvTest, CompletingTheLastLevelOfAPackSendsThePackEventFirstAndTheTutorialItsOwn) {
+    struct Case {
+        const char* what;
+        bool tutorial;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"the tutorial's last missing level", true, {"level_end", kzAnalytics::EventTutorialComplete}},
+        {"a pack's last missing level", false, {"level_end", "level_end"}},
+    };
+    for (const Case& c : cases) {
+        Launch();
+        ASSERT_TRUE(RunUntil(Playing));
+        Pack* pack = c.tutorial ? GMGame::Get()->GetPack() : Packs::Get()->GetClassicPack(1);
+        LevelStats stats;
+        for (int i = 1; i < (c.tutorial ? 5 : pack->GetNbLevels()); ++i) {
+            SaveData::Main->AddCompletedLevel(pack, i, stats);
+        }
+        if (!c.tutorial) {
+            GMGame::LoadGameWithLevel(pack->GetId(), 0);
+            ASSERT_TRUE(RunUntil([&] { return Playing() && GMGame::Get()->GetPack() == pack; }));
+        }
+        engine::AnalyticsHost::instance().clear();
+        SolveThroughTheModel(*GMGame::Get());
+        ASSERT_TRUE(RunUntil([] { return GMGame::Get()->GetState() == GMGame::GS_LEVEL_COMPLETE; }, 60)) << c.what;
+        std::vector<std::string> names;
+        for (const engine::AnalyticsHost::Event& event : engine::AnalyticsHost::instance().events()) {
+            names.push_back(event.name);
+        }
+        EXPECT_EQ(names, c.events) << c.what;
+        if (!c.tutorial) {
+            const auto events = engine::AnalyticsHost::instance().events("level_end");
+            EXPECT_EQ(events[0].params[2], (engine::AnalyticsHost::Param{"level_type", "pack"}));
+            EXPECT_EQ(events[1].params[2], (engine::AnalyticsHost::Param{"level_type", "level"}));
+        }
+        Stop();
+        std::filesystem::remove(m_folder.path() + "/debug_qmt.sav");
+    }
+}
+
+TEST_F(OrvTest, ABoardEmptiedAndLeftForTheBackgroundDropsItsSavedGame) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    Pack* pack = Packs::Get()->GetClassicPack(1);
+    GMGame::LoadGameWithLevel(pack->GetId(), 2);
+    ASSERT_TRUE(RunUntil([&] { return Playing() && GMGame::Get()->GetPack() == pack; }));
+    GMGame& game = *GMGame::Get();
+    Cell* free = nullptr;
+    for (Cell* cell : game.GetLevel()->GetCells()) {
+        free = free == nullptr && !cell->IsPlanet() ? cell : free;
+    }
+    free->current = CT_LIGHT;
+    game.LevelChanged();
+    m_game->onEnterBackground();
+    m_game->onEnterForeground();
+    EXPECT_TRUE(SaveData::Main->HasLevelSave(pack, 2));
+    free->current = CT_UNKNOWN;
+    game.LevelChanged();
+    m_game->onEnterBackground();
+    m_game->onEnterForeground();
+    EXPECT_FALSE(SaveData::Main->HasLevelSave(pack, 2));
 }
 
 }  // namespace
