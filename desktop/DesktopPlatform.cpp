@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include "engine/Log.h"
+#include "engine/host/GameServicesHost.h"
 #include "engine/host/JavaHost.h"
+#include "engine/host/NotificationsHost.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scheduler/Director.h"
 #include "engine/view/GLView.h"
 #include "engine/window/SessionPlayer.h"
@@ -48,10 +51,17 @@ bool DesktopPlatform::Launch(engine::Application& application, int width, int he
         engine::log("desktop: no window; the frames run undrawn");
     }
     director->setOpenGLView(engine::GLView::createWithFrameSize("desktop", frame));
+    if (m_renderer) {
+        // The start-up's choice of the high-definition art depends on what the GPU takes.
+        director->getOpenGLView()->setMaxTextureSize(m_renderer->getMaxTextureSize());
+    }
     // What the app's Java side reports as soon as the library is loaded.
     engine::JavaHost& java = engine::JavaHost::instance();
     java.callFromJava("version_name", "desktop");
     java.callFromJava("cachedir", engine::FileUtils::getInstance().getWritablePath() + "cache/");
+    // The game services and notifications answer as the phone's would; the cloud copy outlives the run.
+    engine::GameServicesHost::instance().attach(java, engine::FileUtils::getInstance().getWritablePath() + "cloud/");
+    engine::NotificationsHost::instance().attach(java);
     return application.onLaunchFinished();
 }
 
@@ -98,6 +108,9 @@ bool DesktopPlatform::RunFrames(Run run) {
         }
         const unsigned drawnBefore = director->getTotalFrames();
         if (IsHeadless()) {
+            // A frame of a headless run sees every picture asked for before it, whatever the
+            // machine's load, so a run's frames and screenshots are the same every time.
+            engine::TextureCache::getInstance().waitForAsyncLoads();
             director->step(FRAME_TIME);
         } else {
             director->mainLoop();
