@@ -24,6 +24,7 @@ DesktopPlatform::DesktopPlatform(const std::string& resourceRoot, const std::str
 }
 
 DesktopPlatform::~DesktopPlatform() {
+    m_adNetwork.reset();
     engine::Director::getInstance()->setRenderer(nullptr);
     m_renderer.reset();
     m_window.reset();
@@ -52,6 +53,7 @@ bool DesktopPlatform::Launch(engine::Application& application, int width, int he
     engine::JavaHost& java = engine::JavaHost::instance();
     java.callFromJava("version_name", "desktop");
     java.callFromJava("cachedir", engine::FileUtils::getInstance().getWritablePath() + "cache/");
+    m_adNetwork = std::make_unique<engine::AdNetworkHost>(java);
     return application.onLaunchFinished();
 }
 
