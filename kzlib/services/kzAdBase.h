@@ -39,6 +39,7 @@ public:
 
     kzAdType GetType() const { return _type; }
     float GetTimeInState() const { return _time_in_state; }
+    bool IsLoadRequested() const { return _load_requested; }
     const std::string& GetLoadMessage() const { return _load_message; }
     std::string AdTypeStr() const { return AdTypeStr(_type); }
     static std::string AdTypeStr(kzAdType type);
