@@ -12,8 +12,5 @@ public:
 
     // One event with one named parameter; a parameter with an empty value is left out.
     bool AddEvent(const std::string& event, const std::string& key1, const std::string& value1);
-    bool AddEvent(const std::string& event, const std::string& key1, const std::string& value1,
-                  const std::string& key2, const std::string& value2, const std::string& key3,
-                  const std::string& value3);
     void SetUserProperty(const std::string& name, int value);
 };
