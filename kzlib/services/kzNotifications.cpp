@@ -9,8 +9,9 @@ void kzNotifications::Registered(const std::string& token) {
     if (!IsEnabled()) {
         return;
     }
+    // The token addresses this device: it stays with the callback and never goes to a third party.
     if (kzAnalytics* analytics = kzAnalytics::Get()) {
-        analytics->AddEvent("notification_registered", kzAnalytics::ParamInfo, token);
+        analytics->AddEvent("notification_registered");
     }
     if (_permissionCallback) {
         _permissionCallback(token);
@@ -24,6 +25,6 @@ void kzNotifications::AskPermissions(std::function<void(std::string)> callback) 
     _permissionCallback = std::move(callback);
     kzGame::CallToPlatform("notificationaskpermissions", "");
     if (kzAnalytics* analytics = kzAnalytics::Get()) {
-        analytics->AddEvent("notification_ask", kzAnalytics::ParamInfo, "");
+        analytics->AddEvent("notification_ask");
     }
 }
