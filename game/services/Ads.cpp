@@ -1,6 +1,7 @@
 #include "game/services/Ads.h"
 
 #include "game/app/Sounds.h"
+#include "game/play/GMGame.h"
 #include "game/progress/SaveData.h"
 #include "game/services/AdsSaveData.h"
 #include "kzlib/audio/kzAudio.h"
@@ -19,6 +20,11 @@ void Ads::Update(float dt) {
         }
     }
     _KeepRewardedLoaded();
+}
+
+bool Ads::_InGamePlaying() {
+    const GMGame* game = GMGame::Get();
+    return game != nullptr && game->GetState() == GMGame::GS_PLAYING;
 }
 
 void Ads::_UpdateDay(AdsSaveData& save) {

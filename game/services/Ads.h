@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "kzlib/core/kzManager.h"
 #include "kzlib/core/kzSingleton.h"
@@ -15,7 +16,8 @@ class AdsSaveData;
 // interstitial and never shows an ad.
 class Ads : public kzManager, public kzSingleton<Ads> {
 public:
-    // Whether the player is playing a level right now (the in-game mode's playing state).
+    // Whether the player is playing a level right now; by default, whether the in-game mode is
+    // in its playing state.
     using PlayingQuery = std::function<bool()>;
 
     Ads();
@@ -23,7 +25,7 @@ public:
     void Update(float dt) override;
     // The in-game mode calls it when a level is completed.
     void LevelCompleted();
-    // Without one, no time counts as playing.
+    // In place of the in-game mode's own state.
     void SetPlayingQuery(PlayingQuery query) { _playing = std::move(query); }
 
     // The ads manager's listener, given this application's Ads.
@@ -36,5 +38,7 @@ private:
     void _UpdateDay(AdsSaveData& save);
     void _KeepRewardedLoaded();
 
-    PlayingQuery _playing;
+    static bool _InGamePlaying();
+
+    PlayingQuery _playing = _InGamePlaying;
 };

@@ -161,6 +161,7 @@ TEST_F(AdsTest, AFirstStartTakesTodayAsItsDay) {
 }
 
 TEST_F(AdsTest, OnlyTimeSpentPlayingCountsAndLevelsAddUp) {
+    // Without the in-game mode nobody plays.
     ads.Update(1);
     bool playing = true;
     ads.SetPlayingQuery([&playing] { return playing; });

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -65,8 +66,8 @@ protected:
         Lines lines;
         for (const engine::AnalyticsHost::Event& event : engine::AnalyticsHost::instance().events("ads")) {
             std::string line;
-            for (const auto& [key, value] : event.params) {
-                line += (line.empty() ? "" : " ") + value;
+            for (const engine::AnalyticsHost::Param& param : event.params) {
+                line += (line.empty() ? "" : " ") + std::get<std::string>(param.value);
             }
             lines.push_back(line);
         }
