@@ -13,7 +13,8 @@
 Ads::Ads() : kzSingleton<Ads>("already a singleton") {}
 
 void Ads::Update(float dt) {
-    if (AdsSaveData* save = _SaveData()) {
+    // Quietly: the frames before the save is made have nothing to keep current.
+    if (AdsSaveData* save = SaveData::Main != nullptr ? &SaveData::Main->adsSave : nullptr) {
         _UpdateDay(*save);
         if (_playing && _playing()) {
             save->timeSinceLastAd += dt;

@@ -32,7 +32,7 @@ public:
     static void AdsCallback(kzAdType type, kzAdsEvent event, Ads& ads);
 
 private:
-    // The main save's counters; null (after a log line) while there is no main save.
+    // The main save's counters for a change; null (after a log line) while there is no main save.
     AdsSaveData* _SaveData() const;
     // The counters of the day start again when the local day of the year changes.
     void _UpdateDay(AdsSaveData& save);

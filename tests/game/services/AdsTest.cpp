@@ -261,9 +261,13 @@ TEST_F(AdsTest, SoundsStopWhileAnAdShowsAndTheMusicComesBackAfter) {
 TEST_F(AdsTest, WithoutAMainSaveNothingIsCounted) {
     SaveData::Main = nullptr;
     testsupport::LogCapture capture;
+    ads.Update(1);
+    EXPECT_TRUE(capture.lines().empty());
     ads.LevelCompleted();
+    Ads::AdsCallback(kzAdType::REWARDED, kzAdsEvent::reward, ads);
     EXPECT_EQ(save.adsSave.levelsSinceLastAd, 0);
-    EXPECT_TRUE(capture.contains("Error: Ads: no main save for the ad counters"));
+    EXPECT_EQ(save.adsSave.rewardedAdsViewedToday, 0);
+    EXPECT_EQ(capture.lines(), std::vector<std::string>(2, "Error: Ads: no main save for the ad counters"));
 }
 
 TEST(AdsSingleton, ASecondOneIsReportedAndTakesOver) {
