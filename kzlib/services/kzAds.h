@@ -18,6 +18,10 @@ public:
     void SetAppMuted(bool muted);
     bool IsAppMuted() const { return _appMuted; }
 
+    // A UI message "command:arg/arg/..." replayed as a call from the platform; false for any
+    // other shape.
+    bool UIMessage(const std::string& message);
+
     void TEST_AddProvider(std::unique_ptr<kzAdsProvider> provider);
 
 private:
