@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/host/JavaHost.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scheduler/Director.h"
 #include "engine/view/GLView.h"
 #include "engine/window/SessionPlayer.h"
@@ -98,6 +99,9 @@ bool DesktopPlatform::RunFrames(Run run) {
         }
         const unsigned drawnBefore = director->getTotalFrames();
         if (IsHeadless()) {
+            // A frame of a headless run sees every picture asked for before it, whatever the
+            // machine's load, so a run's frames and screenshots are the same every time.
+            engine::TextureCache::getInstance().waitForAsyncLoads();
             director->step(FRAME_TIME);
         } else {
             director->mainLoop();
