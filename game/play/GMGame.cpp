@@ -15,6 +15,10 @@
 #include "kzlib/core/kzLog.h"
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzScenix.h"
+#include "kzlib/loc/kzLoc.h"
+#include "kzlib/ui/kzButtonLayerSelector.h"
+#include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
+#include "kzlib/ui/kzUI.h"
 #include "kzlib/ui/kzUIPopup.h"
 
 namespace {
@@ -29,12 +33,25 @@ constexpr int INDICATORS_HELP_LEVELS = 2;
 
 }  // namespace
 
-GMGame::GMGame() {
+GMGame::GMGame()
+    : m_inGameMenu(m_hint, m_showErrors), m_showErrors(m_hint, m_stats), m_tutorialHintShowErrors(m_stats) {
     if (s_instance != nullptr) {
         kzLogError("already existing singleton");
     }
     s_instance = this;
+    AddManager(&m_hint);
+    AddManager(&m_hint.GetInstructions());
+    AddManager(&m_showErrors.GetInstructions());
+    AddManager(&m_tutorialHintShowErrors.GetInstructions());
+    AddManager(&m_inGameMenu);
+    AddManager(&m_levelNumber);
+    AddManager(&m_topSection);
     AddManager(&m_eolAnim);
+    m_topSection.AddElement("hint", &m_hint);
+    m_topSection.AddElement("show_errors", &m_showErrors);
+    m_topSection.AddElement("tutorial_hse", &m_tutorialHintShowErrors);
+    m_topSection.AddElement("level_number", &m_levelNumber);
+    m_topSection.SetLevelOver([this] { return m_state >= GS_LEVEL_COMPLETE; });
 }
 
 GMGame::~GMGame() {
@@ -69,6 +86,7 @@ void GMGame::Install() {
                 m_grid->ToggleRemoveIndicators(type);
             }
         });
+    m_hint.SetGame(this, m_inGameMenu.GetHintButton());
     _SetState(GS_LOAD);
 }
 
@@ -82,6 +100,7 @@ void GMGame::Uninstall() {
 void GMGame::_SetState(int state) {
     if (m_state == GS_PLAYING) {
         m_showErrors.SetOn(false, false);
+        m_hint.Show(false, HINT_BUTTON, nullptr);
     }
     m_state = state;
     switch (state) {
@@ -135,7 +154,7 @@ bool GMGame::_LoadLevel(Pack* pack, int index) {
     }
     m_level = std::move(level);
     m_grid->Load(m_level.get());
-    m_inGameMenu.SetLevelInfo(index + 1, m_level->GetWidth(), m_level->GetHeight());
+    m_inGameMenu.SetLevelInfo(pack);
     m_levelNumber.SetLevel(_s_level_id + 1);
     m_tutorial.Init(_s_pack_id, index);
     _LayoutWholeBoard();
@@ -173,6 +192,7 @@ bool GMGame::_LoadLevel(Pack* pack, int index) {
 
 void GMGame::_PrepareNewGame() {
     m_stats.Reset();
+    m_hint.Show(false, HINT_BUTTON, nullptr);
     m_topSection.Reset();
     m_tutorialHintShowErrors.Reset();
     m_showErrors.SetOn(false, false);
@@ -265,6 +285,7 @@ void GMGame::_LayoutWholeBoard() {
 
 void GMGame::LevelChanged() {
     m_grid->LevelChanged(false);
+    m_hint.Show(false, HINT_BUTTON, nullptr);
     m_showErrors.SetOn(false, false);
     m_input.LevelChanged(m_level.get());
     m_tutorialHintShowErrors.LevelChanged();
@@ -303,8 +324,10 @@ void GMGame::Update(float dt) {
             if (SaveData::Main != nullptr) {
                 SaveData::Main->gamePlayTime += dt;
             }
-            m_input.Update(dt, [this](const Coords& cell) { return _CanChangeCell(cell); });
             if (!m_inGameMenu.IsSubMenuOpen()) {
+                // Read only while the stroke can be applied: a stroke that the submenu ends is
+                // released (and recorded) once the submenu closes.
+                m_input.Update(dt, [this](const Coords& cell) { return _CanChangeCell(cell); });
                 m_stats.time += dt;
                 _CheckInput();
                 _CheckForEOL(dt);
@@ -395,9 +418,11 @@ void GMGame::_OpenEndOfLevelScreen() {
     if (ORV* app = ORV::Get(); app != nullptr && m_level != nullptr && m_pack != nullptr) {
         app->GetAchievements().CheckAll(m_level->GetWidth(), m_pack->GetLevelDiff(static_cast<unsigned>(m_levelIndex)), &m_stats);
     }
-    m_eolPopup = m_tooEasy.WantPopup();
-    if (m_eolPopup != nullptr) {
+    if (kzUIPopup* popup = m_tooEasy.WantPopup()) {
         AddUIEvent("tooeasy", "");
+        // An opened popup deletes itself once closed: the pointer is forgotten from then on.
+        popup->params.onClose = [this] { m_eolPopup = nullptr; };
+        m_eolPopup = popup->Open();
     }
 }
 
@@ -439,12 +464,154 @@ void GMGame::_LeaveGame() {
     }
 }
 
+void GMGame::_CheckInput() {
+    if (m_grid == nullptr || m_level == nullptr || !m_grid->isVisible()) {
+        return;
+    }
+    if (m_input.held || m_input.released) {
+        if (m_input.justPressed) {
+            m_stroke.Begin(*m_level);
+        }
+        const CType type = m_input.typeToSet;
+        if (type == CT_EMPTY) {
+            m_grid->SetRemoveIndicators(CT_NOT_LIGHT, false);
+            m_grid->SetRemoveIndicators(CT_NOT_BLOCK, false);
+        } else if (type == CT_NOT_LIGHT || type == CT_NOT_BLOCK) {
+            m_grid->SetRemoveIndicators(type, false);
+        }
+        const bool changed = m_stroke.Paint(*m_level, m_input.cellToSet, m_input.hoveredCell, type);
+        if (m_input.released) {
+            m_undo.AddMoves(m_stroke.Finish(*m_level));
+        }
+        if (changed) {
+            LevelChanged();
+            if (ORV* app = ORV::Get()) {
+                app->GetSounds().Play(SOUND_PLACE_ITEM);
+            }
+            return;
+        }
+    }
+    if (m_undo.PressedThisFrame()) {
+        LevelChanged();
+    }
+}
+
 bool GMGame::UICallback(const std::string& message) {
+    if (message == "kzgame:back") {
+        _OnBack();
+        return true;
+    }
+    if (message == "submenu") {
+        AddUIEvent("submenu", "");
+        m_inGameMenu.ToggleSubMenu();
+        return true;
+    }
+    if (message == "submenu:resume") {
+        m_inGameMenu.CloseSubMenu();
+        return true;
+    }
+    if (message == "submenu:retry") {
+        AddUIEvent("retry", "ask");
+        kzUIPopup* popup = kzUIPopup::Create("retry");
+        popup->params.text = kzLoc::GetText("retry");
+        // Its buttons send "retry:yes" and "retry:no".
+        popup->params.buttons = kzUIPopupButtons::YesNo;
+        popup->Open();
+        return true;
+    }
+    if (message == "retry:no") {
+        AddUIEvent("retry", "no");
+        return true;
+    }
     if (message == "submenu:back_to_menu" || message == "eol:back_to_menu") {
         _LeaveGame();
         return true;
     }
+    if (message == "retry:yes" || message == "submenu:save_level_state" || message == "submenu:load_level_state" ||
+        message == "undo" || message == "hint") {
+        if (m_state != GS_PLAYING || m_level == nullptr) {
+            // The level is over (or not started): nothing may change its board any more.
+            return true;
+        }
+        return _HandlePlayMessage(message);
+    }
+    if (message.rfind("rateus:", 0) == 0) {
+        // The rate-the-game prompt answers here once it exists.
+        return false;
+    }
+    if (message.rfind("zoom:", 0) == 0) {
+        return false;
+    }
+    if (message == "share") {
+        AddUIEvent("share", "");
+        // The share sheet is the phone services' and is not in this build yet.
+        kzLogError("GMGame: no share service for %s", message.c_str());
+        return true;
+    }
     return false;
+}
+
+bool GMGame::_HandlePlayMessage(const std::string& message) {
+    if (message == "retry:yes") {
+        AddUIEvent("retry", "yes");
+        m_level->Reset();
+        _PrepareNewGame();
+        _AddLevelEvent(kzAnalytics::PE_FAIL);
+        _SetState(GS_START);
+        m_inGameMenu.CloseSubMenu();
+    } else if (message == "submenu:save_level_state") {
+        AddUIEvent("save_level_state", "");
+        SaveCheckpoint();
+        m_inGameMenu.CloseSubMenu();
+    } else if (message == "submenu:load_level_state") {
+        if (m_checkpoint.HasAtLeastOneCellSet()) {
+            AddUIEvent("load_level_state", "");
+            if (RestoreCheckpoint()) {
+                m_inGameMenu.CloseSubMenu();
+            }
+        }
+    } else if (message == "undo") {
+        AddUIEvent("undo", "");
+        if (m_undo.Clicked(m_level.get())) {
+            ++m_stats.undos;
+        }
+    } else if (message == "hint") {
+        AddUIEvent("hint", "");
+        if (m_hint.Clicked()) {
+            ++m_stats.hints;
+        }
+    }
+    return true;
+}
+
+void GMGame::_OnBack() {
+    const kzButtonLayerSelector* layers = kzButtonLayerSelector::Get();
+    if (layers != nullptr && layers->currentLayer != 0) {
+        if (m_inGameMenu.IsSubMenuOpen()) {
+            m_inGameMenu.CloseSubMenu();
+        } else if (m_state == GS_EOL_SCREEN) {
+            GMMainMenu::SetEntryPoint(GMMainMenu::SCREEN_LEVELS, m_pack, _s_level_id);
+            if (kzGame* game = kzGame::Get()) {
+                game->SetGameModeId(GMMainMenu::MODE_ID);
+            }
+        }
+        return;
+    }
+    if (m_state == GS_EOL_SCREEN) {
+        // Over the end-of-level screen the submenu's restart would run on a finished level.
+        _LeaveGame();
+        return;
+    }
+    if (m_state != GS_PLAYING && m_state != GS_START) {
+        return;
+    }
+    if (kzGame::_googleplay_instant.Get()) {
+        if (kzUI* ui = kzUI::Get()) {
+            ui->ShowQuitPopup();
+        }
+        return;
+    }
+    m_inGameMenu.OpenSubMenu();
 }
 
 void GMGame::_AddLevelEvent(kzAnalytics::PEType type) {
