@@ -118,9 +118,7 @@ engine::Rect InGameMenu::Layout(float width, bool landscape) {
         return m_menuRect;
     }
     _LayoutRows(width);
-    if (m_packName != nullptr) {
-        m_packName->ScaleToFit(PACK_NAME_WIDTH * SafeWidth(), -1, 1);
-    }
+    _FitPackName();
     kzUILayout* onscreen = kzUILayout::create("onscreen", engine::Vec2(width / 2, 1.0f), engine::Vec2(0.5f, 1.0f),
                                               engine::Size(width, -1), engine::Size(-1, -1), 0, 255);
     kzUILayout* offscreen = onscreen->Clone("offscreen");
@@ -173,7 +171,13 @@ void InGameMenu::SetLevelInfo(Pack* pack) {
         m_packName->setBMFontFilePath(loc->GetFonts()[static_cast<size_t>(fontIndex)]);
     }
     m_packName->setString(name);
-    m_packName->ScaleToFit(PACK_NAME_WIDTH * SafeWidth(), -1, 1);
+    _FitPackName();
+}
+
+void InGameMenu::_FitPackName() {
+    if (m_packName != nullptr && m_packName->getContentSize().width > 0) {
+        m_packName->ScaleToFit(PACK_NAME_WIDTH * SafeWidth(), -1, 1);
+    }
 }
 
 void InGameMenu::OpenSubMenu() {

@@ -66,6 +66,7 @@ private:
     void _OpenSettings();
     void _OpenHowToPlay();
     float _LayoutRows(float width);
+    void _FitPackName();
 
     int m_state = HIDDEN;
     kzUILayoutableMenu* m_menu = nullptr;
