@@ -9,6 +9,7 @@
 #include "game/model/Cell.h"
 #include "game/model/Level.h"
 #include "game/play/FullGrid.h"
+#include "kzlib/core/kzGenerics.h"
 #include "kzlib/content/kzContentAnimation.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzUIPopup.h"
@@ -165,6 +166,12 @@ void PlayScreen::SetBoard(const std::string& rows) {
         level->GetCell(x++, y)->current = c;
     }
     m_game->LevelChanged();
+}
+
+std::string PlayScreen::GameClassicPacks() {
+    std::string text;
+    kzGenerics::LoadFile(std::string(KZ_ASSET_ROOT) + "/levels/classic.packs.kzz", text, KZ_FILE_KZZ);
+    return text;
 }
 
 }  // namespace playtest

@@ -52,6 +52,9 @@ public:
 
     GMGame& Game() const { return *m_game; }
 
+    // The lines of the game's own classic pack file.
+    static std::string GameClassicPacks();
+
     testsupport::HeadlessDirector headless;
     progresstest::ProgressFolder folder;
     kzLoc loc;
