@@ -72,6 +72,21 @@ void GMGame::LoadTutorial() { LoadGameWithLevel(Tutorial::PACK_ID, 0); }
 
 bool GMGame::IsTutorial() { return Tutorial::IsTutorialLevel(_s_pack_id, _s_level_id); }
 
+bool GMGame::LoadLevelFromCommandLine() {
+    const kzGame* game = kzGame::Get();
+    const std::string option = game != nullptr ? game->GetCommandLineParameterValue("level") : "";
+    const size_t colon = option.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == option.size() ||
+        option.find_first_not_of("0123456789", colon + 1) != std::string::npos || option.size() - colon > 6) {
+        if (!option.empty()) {
+            kzLogError("GMGame: -level wants PACK:INDEX, not %s", option.c_str());
+        }
+        return false;
+    }
+    LoadGameWithLevel(option.substr(0, colon), std::stoi(option.substr(colon + 1)));
+    return true;
+}
+
 void GMGame::Install() {
     kzGameMode::Install();
     m_grid = FullGrid::create("main");

@@ -67,6 +67,9 @@ public:
     static void LoadGameWithLevel(const std::string& packId, int levelIndex);
     static void LoadTutorial();
     static bool IsTutorial();
+    // "-level=PACK:INDEX" on the command line starts that level (a scripted session's way in);
+    // false, and nothing done, without a well-formed one.
+    static bool LoadLevelFromCommandLine();
 
     bool ShowIndicatorsHelp() const;
     void LevelChanged();
