@@ -16,6 +16,8 @@
 #include "game/play/TooEasy.h"
 #include "game/play/TopSection.h"
 #include "game/play/TopSectionElement.h"
+#include "game/play/ZoomPopup.h"
+#include "game/play/ZoomPopupData.h"
 #include "game/progress/LevelStats.h"
 #include "game/ui/UI.h"
 #include "kzlib/ui/kzLabel.h"
@@ -307,6 +309,25 @@ TEST_F(PlayParts, TheMenuShowsTheButtonsOfTheLevel) {
     EXPECT_LT(menu.GetUndoButton()->getPositionY(), menu.GetMenuButton()->getPositionY()) << "a second row";
     menu.Layout(1.0f, false);
     EXPECT_EQ(menu.GetUndoButton()->getPositionY(), menu.GetMenuButton()->getPositionY());
+}
+
+TEST_F(PlayParts, TheZoomPopupShowsBothGestures) {
+    kzUIPopup* popup = ZoomPopup::Popup(true);
+    EXPECT_EQ(popup->params.name, "zoom");
+    EXPECT_EQ(popup->params.buttons.size(), kzUIPopupButtons::Ok.size());
+    ASSERT_NE(popup->params.additionalNode, nullptr);
+    EXPECT_EQ(popup->params.additionalNode->getChildrenCount(), 3u) << "the swipe and two pinch pictures";
+    popup->Open();
+    screen.Seconds(0.5f);
+    popup->Close(true);
+    kzUIPopup* bare = ZoomPopup::Popup(false);
+    EXPECT_TRUE(bare->params.buttons.empty());
+    bare->Open();
+    bare->Close(true);
+    ZoomPopupData data;
+    data.shownThisRun = true;
+    data.Clear();
+    EXPECT_FALSE(data.shownThisRun);
 }
 
 }  // namespace
