@@ -40,13 +40,15 @@ GMGame::GMGame()
     }
     s_instance = this;
     AddManager(&m_hint);
+    AddManager(&m_inGameMenu);
+    AddManager(&m_levelNumber);
     AddManager(&m_hint.GetInstructions());
     AddManager(&m_showErrors.GetInstructions());
     AddManager(&m_tutorialHintShowErrors.GetInstructions());
-    AddManager(&m_inGameMenu);
-    AddManager(&m_levelNumber);
     AddManager(&m_topSection);
     AddManager(&m_eolAnim);
+    // It does its work only when called; registered so that it lives and leaves with the mode.
+    AddManager(&m_undo);
     m_topSection.AddElement("hint", &m_hint);
     m_topSection.AddElement("show_errors", &m_showErrors);
     m_topSection.AddElement("tutorial_hse", &m_tutorialHintShowErrors);

@@ -193,7 +193,9 @@ void InputBarNode::SetItemCount(CType type, int count, int target) {
     }
     item->countLabel->setString(std::to_string(count));
     item->countLabel->setColor(CountColor(type, count, target));
-    item->targetLabel->setString("/" + std::to_string(target));
+    std::string targetText = "/";
+    targetText += std::to_string(target);
+    item->targetLabel->setString(targetText);
 }
 
 void InputBarNode::Highlight(CType type) {

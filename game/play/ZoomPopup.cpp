@@ -41,12 +41,13 @@ kzUIPopup* ZoomPopup::Popup(bool withOk) {
         swipe->runAction(engine::RepeatForever::create(engine::Spawn::create(
             BackAndForth(engine::Vec2(0, -0.15f * size.height), 0.49f),
             BackAndForth(engine::Vec2(-0.45f * size.width, 0), 0.7f))));
-        for (int i = 1; i <= 2; ++i) {
-            engine::Sprite* pinch = engine::Sprite::createWithSpriteFrameName("pinch" + std::to_string(i) + ".png");
+        const char* const frames[] = {"pinch1.png", "pinch2.png"};
+        for (int i = 0; i < 2; ++i) {
+            engine::Sprite* pinch = engine::Sprite::createWithSpriteFrameName(frames[i]);
             if (pinch != nullptr) {
                 pinch->setPosition(0.9f * size.width, 0.3f * size.height);
                 content->addChild(pinch);
-                pinch->runAction(Blink(i == 1));
+                pinch->runAction(Blink(i == 0));
             }
         }
     }
