@@ -605,7 +605,11 @@ void GMGame::_OnBack() {
     const kzButtonLayerSelector* layers = kzButtonLayerSelector::Get();
     if (layers != nullptr && layers->currentLayer != 0) {
         if (m_inGameMenu.IsSubMenuOpen()) {
-            m_inGameMenu.CloseSubMenu();
+            // A question asked from the submenu (retry) waits for its own buttons: the submenu
+            // closes only when it is the popup on top.
+            if (kzUIPopup::FindTopMostPopup() == m_inGameMenu.GetSubMenuPopup()) {
+                m_inGameMenu.CloseSubMenu();
+            }
         } else if (m_state == GS_EOL_SCREEN) {
             GMMainMenu::SetEntryPoint(GMMainMenu::SCREEN_LEVELS, m_pack, _s_level_id);
             if (kzGame* game = kzGame::Get()) {

@@ -144,6 +144,20 @@ TEST_F(PlayMessages, TheBackKeyWhilePlaying) {
     EXPECT_FALSE(game.GetInGameMenu().IsSubMenuOpen());
 }
 
+TEST_F(PlayMessages, TheBackKeyLeavesTheRetryQuestionOverTheSubmenuOpen) {
+    GMGame& game = screen.Start("B", 0);
+    ASSERT_TRUE(screen.Send("submenu"));
+    ASSERT_TRUE(screen.Send("submenu:retry"));
+    screen.Frames(2);
+    EXPECT_TRUE(screen.Send("kzgame:back"));
+    screen.Frames(2);
+    EXPECT_TRUE(game.GetInGameMenu().IsSubMenuOpen()) << "not closed under the question";
+    EXPECT_NE(kzUIPopup::FindOpenedPopupByName("retry"), nullptr);
+    ASSERT_TRUE(screen.Send("retry:no"));
+    screen.Frames(2);
+    EXPECT_EQ(kzUIPopup::FindOpenedPopupByName("retry"), nullptr);
+}
+
 TEST_F(PlayMessages, LeavingSavesTheBoardInPlay) {
     GMGame& game = screen.Start("B", 0);
     screen.SetBoard(STARTED);
