@@ -311,6 +311,28 @@ TEST_F(PlayParts, TheMenuShowsTheButtonsOfTheLevel) {
     EXPECT_EQ(menu.GetUndoButton()->getPositionY(), menu.GetMenuButton()->getPositionY());
 }
 
+TEST_F(PlayParts, TheLevelNumberComesInSlowlyAtTheStartThenQuickly) {
+    GMGame& game = screen.Start("B", 0);
+    LevelNumber& number = game.GetLevelNumber();
+    ASSERT_NE(number.GetLabel(), nullptr);
+    EXPECT_EQ(number.GetLabel()->getString(), "01");
+    game.GetTopSection().Reset();
+    screen.Frames(1);
+    ASSERT_TRUE(number.IsShown());
+    screen.Seconds(0.9f);
+    EXPECT_EQ(number.GetLabel()->getOpacity(), 0) << "a second's wait after a level start";
+    screen.Seconds(1.2f);
+    EXPECT_EQ(number.GetLabel()->getOpacity(), 255);
+    screen.SetBoard("*?*? ???? ???? ????");
+    ASSERT_TRUE(screen.Send("hint"));
+    screen.Frames(1);
+    EXPECT_FALSE(number.IsShown());
+    ASSERT_TRUE(screen.Send("hint"));
+    screen.Seconds(0.15f);
+    EXPECT_TRUE(number.IsShown());
+    EXPECT_EQ(number.GetLabel()->getOpacity(), 255) << "back within a tenth of a second";
+}
+
 TEST_F(PlayParts, TheZoomPopupShowsBothGestures) {
     kzUIPopup* popup = ZoomPopup::Popup(true);
     EXPECT_EQ(popup->params.name, "zoom");
