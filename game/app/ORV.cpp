@@ -1,5 +1,6 @@
 #include "game/app/ORV.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Color4F.h"
@@ -12,6 +13,7 @@
 #include "kzlib/core/kzGameMode.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/services/kzAnalytics.h"
+#include "kzlib/ui/kzUIPopup.h"
 
 namespace {
 
@@ -51,7 +53,10 @@ void ORV::Init() {
     // once the game's services exist.
     AddManager(&m_achievements);
     AddManager(&m_backgroundStars);
-    kzAnalytics::PROPERTIES.push_back(ANA_INSTANT_PROPERTY);
+    if (std::find(kzAnalytics::PROPERTIES.begin(), kzAnalytics::PROPERTIES.end(), ANA_INSTANT_PROPERTY) ==
+        kzAnalytics::PROPERTIES.end()) {
+        kzAnalytics::PROPERTIES.push_back(ANA_INSTANT_PROPERTY);
+    }
     kzAnalytics::GAMEANALYTICS_GAME_KEY = m_settings.gameKey;
     kzAnalytics::GAMEANALYTICS_SECRET_KEY = m_settings.secretKey;
     kzGame::Init();
@@ -62,6 +67,8 @@ void ORV::Init() {
     m_saveData->SetAsMain();
     _AddLocReplacements();
     engine::Director::getInstance()->setClearColor(engine::Color4F(0, 0, 30.0f / 255, 1));
+    // Every popup's backdrop darkens the screen.
+    kzUIPopup::DEFAULT_FULLSCREEN_BG_COLOR = engine::Color4B(0, 0, 0, 180);
 }
 
 void ORV::_SetAdsIds() {

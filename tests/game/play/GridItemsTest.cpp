@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/actions/Animate.h"
+#include "engine/actions/RepeatForever.h"
 #include "engine/resources/Animation.h"
 #include "engine/resources/AnimationCache.h"
 #include "engine/resources/SpriteFrameCache.h"
@@ -132,6 +134,28 @@ TEST_F(GridItemsTest, PlanetsShowTheirLitSidesAndAHaloWhereARayHitsADarkSide) {
     EXPECT_EQ(grid->GetItems().GetItem(0, 0)->_item->getChildByTag(GridItem::TAG_HALO + DIR_RIGHT), nullptr);
 }
 
+TEST_F(GridItemsTest, EachPlanetDigitShowsATriangleOnEachOfItsLitSides) {
+    struct Case {
+        char digit;
+        std::vector<float> rotations;  // in the order the triangles are made; up is 360
+    };
+    const Case cases[] = {{'1', {270}},      {'2', {90}},       {'3', {360}},      {'4', {180}},
+                          {'5', {270, 360}}, {'6', {360, 90}},  {'7', {90, 180}},  {'8', {180, 270}}};
+    for (const Case& c : cases) {
+        std::unique_ptr<Level> level = MakeLevel({"...", std::string(".") + c.digit + ".", "..."});
+        FullGrid* grid = Show(level.get());
+        engine::Node* triangles = grid->GetItems().GetItem(1, 1)->_item->getChildByTag(GridItem::TAG_TRIANGLES);
+        ASSERT_NE(triangles, nullptr) << c.digit;
+        std::vector<float> rotations;
+        for (const engine::Node* triangle : triangles->getChildren()) {
+            rotations.push_back(triangle->getRotation());
+        }
+        EXPECT_EQ(rotations, c.rotations) << c.digit;
+        grid->Unload();
+        grid->removeFromParent();
+    }
+}
+
 TEST_F(GridItemsTest, ABlockGlowsOnEverySideARayReachesAndLosesOnlyTheSideThatGoes) {
     std::unique_ptr<Level> level = MakeLevel({"0*.", "*X.", "..."});
     FullGrid* grid = Show(level.get());
@@ -139,6 +163,18 @@ TEST_F(GridItemsTest, ABlockGlowsOnEverySideARayReachesAndLosesOnlyTheSideThatGo
     EXPECT_NE(block->getChildByTag(GridItem::TAG_ASTEROID_GLOW + DIR_UP), nullptr);
     EXPECT_NE(block->getChildByTag(GridItem::TAG_ASTEROID_GLOW + DIR_LEFT), nullptr);
     EXPECT_EQ(block->getChildByTag(GridItem::TAG_ASTEROID_GLOW + DIR_RIGHT), nullptr);
+    // The rim shows the frame of its own animation that the turning block shows of its.
+    for (int i = 0; i < 3; ++i) {
+        Frames(7);
+        auto* loop = dynamic_cast<engine::RepeatForever*>(block->getActionByTag(GridItem::TAG_LOOP_ANIM));
+        ASSERT_NE(loop, nullptr);
+        auto* turn = dynamic_cast<engine::Animate*>(loop->getInnerAction());
+        ASSERT_NE(turn, nullptr);
+        auto* rim = dynamic_cast<engine::Sprite*>(block->getChildByTag(GridItem::TAG_ASTEROID_GLOW + DIR_UP));
+        EXPECT_EQ(rim->getSpriteFrame(), engine::AnimationCache::getInstance()
+                                             .getAnimation("asteroides_up")
+                                             ->getFrame(static_cast<size_t>(turn->getCurrentFrameIndex())));
+    }
     level->GetCell(1, 0)->current = CT_UNKNOWN;
     grid->LevelChanged(false);
     EXPECT_EQ(block->getChildByTag(GridItem::TAG_ASTEROID_GLOW + DIR_UP), nullptr);  // fading, no longer found
