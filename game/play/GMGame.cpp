@@ -12,6 +12,7 @@
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzGame.h"
+#include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/services/kzLeaderboards.h"
 #include "kzlib/ui/kzGraphics.h"
@@ -577,8 +578,11 @@ bool GMGame::UICallback(const std::string& message) {
     }
     if (message == "share") {
         AddUIEvent("share", "");
-        // The share sheet is the phone services' and is not in this build yet.
-        kzLogError("GMGame: no share service for %s", message.c_str());
+        kzGame* game = kzGame::Get();
+        const std::string text =
+            (game != nullptr ? game->GetGameNameLocalized() : std::string()) + ". " + kzGenerics::ShareURL("");
+        // The share sheet with its screenshot belongs to the phone services, not in this build yet.
+        kzLogError("GMGame: no share service for \"%s\"", text.c_str());
         return true;
     }
     return false;
