@@ -23,8 +23,11 @@
 #include "game/progress/Packs.h"
 #include "game/progress/PackSave.h"
 #include "game/progress/SaveData.h"
+#include "game/services/Ads.h"
 #include "kzlib/core/kzTest.h"
 #include "kzlib/save/kzSaveRWWrapperFilename.h"
+#include "kzlib/services/kzAds.h"
+#include "kzlib/services/kzAdsGoogleAds.h"
 #include "kzlib/services/kzAnalytics.h"
 #include "kzlib/ui/kzUIPopup.h"
 #include "tests/support/HeadlessDirector.h"
@@ -182,6 +185,7 @@ TEST_F(OrvTest, ASolvedLevelRunsTheEndOfLevelTimersAndIsRecorded) {
     EXPECT_TRUE(SaveData::Main->GetPackSave(pack)->IsLevelCompleted(0));
     EXPECT_EQ(game.GetCompletedBefore(), 0);
     EXPECT_EQ(game.GetCompletedAfter(), 1);
+    EXPECT_EQ(SaveData::Main->adsSave.levelsSinceLastAd, 1);
     Frames(static_cast<int>(EOLAnim::TOTAL_LENGTH * 60) + 2);
     EXPECT_EQ(game.GetState(), GMGame::GS_EOL_SCREEN);
 
@@ -201,6 +205,19 @@ TEST_F(OrvTest, ASolvedLevelRunsTheEndOfLevelTimersAndIsRecorded) {
     EXPECT_EQ(SaveData::SaveFileName(), "debug_qmt");
     EXPECT_TRUE(reread.GetPackSave(pack)->IsLevelCompleted(0));
     EXPECT_TRUE(reread.CompletedAtLeastOneLevel());
+}
+
+TEST_F(OrvTest, TheAdPacingRunsWithTheSettingsUnitsAndListensToTheAdsManager) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    EXPECT_EQ(kzAdsGoogleAds::RewardedId, m_game->GetSettings().rewardedId);
+    EXPECT_EQ(kzAdsGoogleAds::InterstitialId, m_game->GetSettings().interstitialId);
+    ASSERT_EQ(Ads::Get(), &m_game->GetAds());
+    ASSERT_NE(kzAds::Get(), nullptr);
+    ASSERT_TRUE(kzAds::Get()->_listener);
+    const int rewards = SaveData::Main->adsSave.rewardedAdsViewedToday;
+    kzAds::Get()->_listener(kzAdType::REWARDED, kzAdsEvent::reward);
+    EXPECT_EQ(SaveData::Main->adsSave.rewardedAdsViewedToday, rewards + 1);
 }
 
 TEST_F(OrvTest, AFullButWrongBoardShowsItsErrorsAfterASecondAndAHalf) {
@@ -225,7 +242,7 @@ TEST_F(OrvTest, AFullButWrongBoardShowsItsErrorsAfterASecondAndAHalf) {
     Frames(3);
     EXPECT_TRUE(game.GetShowErrors().IsOn());
     EXPECT_EQ(game.GetEOLState(), GMGame::EOL_ERRORS_SHOWN);
-    EXPECT_EQ(game.GetShowErrors().GetPlayerUses(), 0);
+    EXPECT_EQ(game.GetStats().showErrors, 0);
     game.LevelChanged();  // a board change hides them; the machine holds for its 30 s
     Frames(120);
     EXPECT_FALSE(game.GetShowErrors().IsOn());
@@ -276,16 +293,19 @@ TEST_F(OrvTest, TheBoardIsFittedInThePartOfTheScreenLeftToItInBothOrientations) 
         float width, height;
         engine::Rect board;  // what the split of the screen leaves, less the margin
     };
-    // Landscape: right of the 0.3 menu column, under the level number's 0.07; portrait: above
-    // the bar (0.15 of the height, the tutorial's bar has no help) and under the menu row and
-    // the level number (0.08 + 0.07).
+    // Landscape: right of the 0.3 menu column, under the level number's 0.12; portrait: above
+    // the bar (0.15 of the height, the tutorial's bar has no help) and under the menu row (as
+    // high as its laid-out buttons, subtracted below) and the level number (0.12).
     const Case cases[] = {
-        {1280, 720, {0.3f * 1280 + 10.8f, 10.8f, 0.7f * 1280 - 21.6f, 0.93f * 720 - 21.6f}},
-        {720, 1280, {10.8f, 0.15f * 1280 + 10.8f, 720 - 21.6f, 0.70f * 1280 - 21.6f}},
+        {1280, 720, {0.3f * 1280 + 10.8f, 10.8f, 0.7f * 1280 - 21.6f, 0.88f * 720 - 21.6f}},
+        {720, 1280, {10.8f, 0.15f * 1280 + 10.8f, 720 - 21.6f, 0.73f * 1280 - 21.6f}},
     };
-    for (const Case& c : cases) {
+    for (Case c : cases) {
         Launch(c.width, c.height);
         ASSERT_TRUE(RunUntil(Playing));
+        if (c.height > c.width) {
+            c.board.size.height -= GMGame::Get()->GetInGameMenu().GetMenuRect().size.height * c.height;
+        }
         const engine::Rect& rect = GMGame::Get()->GetBoardRect();
         EXPECT_NEAR(rect.origin.x, c.board.origin.x, 0.1f) << c.width;
         EXPECT_NEAR(rect.origin.y, c.board.origin.y, 0.1f) << c.width;
