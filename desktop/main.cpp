@@ -2,11 +2,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "desktop/DesktopGame.h"
-#include "desktop/DesktopMode.h"
 #include "desktop/DesktopOptions.h"
 #include "desktop/DesktopPlatform.h"
 #include "engine/window/Window.h"
+#include "game/app/ORV.h"
+#include "kzlib/core/kzGameMode.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     }
 
     DesktopPlatform platform(KZ_ASSET_ROOT, WritablePath());
-    DesktopGame game(options->commandLine.c_str());
+    ORV game(options->commandLine.c_str());
     const engine::Size size = kzGame::DefaultResolutionSize;
     if (!FitsAWindow(size)) {
         std::fprintf(stderr, "desktop: -r asks for a %.0fx%.0f window; each side takes 1 to %d pixels\n",
@@ -65,10 +65,8 @@ int main(int argc, char** argv) {
     }
     const bool written = platform.RunFrames(std::move(run));
 
-    const auto* mode = dynamic_cast<const DesktopMode*>(game.GetGameMode());
-    if (mode != nullptr) {
-        std::printf("desktop: %d frames, game mode %s for %d of them\n", game.GetFrameCounter(),
-                    mode->GetName().c_str(), mode->GetFrames());
+    if (const kzGameMode* mode = game.GetGameMode()) {
+        std::printf("desktop: %d frames, game mode %s at the end\n", game.GetFrameCounter(), mode->GetName().c_str());
     } else {
         std::printf("desktop: %d frames, no game mode at the end\n", game.GetFrameCounter());
     }

@@ -7,7 +7,17 @@ AnalyticsHost& AnalyticsHost::instance() {
     return host;
 }
 
-void AnalyticsHost::logEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> params) {
+void AnalyticsHost::initialize() {
+    std::lock_guard lock(m_mutex);
+    m_initialized = true;
+}
+
+bool AnalyticsHost::isInitialized() const {
+    std::lock_guard lock(m_mutex);
+    return m_initialized;
+}
+
+void AnalyticsHost::logEvent(const std::string& name, std::vector<Param> params) {
     std::lock_guard lock(m_mutex);
     m_events.push_back({name, std::move(params)});
 }
@@ -41,6 +51,7 @@ std::string AnalyticsHost::userProperty(const std::string& name) const {
 
 void AnalyticsHost::clear() {
     std::lock_guard lock(m_mutex);
+    m_initialized = false;
     m_events.clear();
     m_userProperties.clear();
 }

@@ -1,5 +1,8 @@
 #include "kzlib/core/kzManager.h"
 
+#include <cctype>
+#include <string_view>
+
 #include "engine/core/TypeName.h"
 
 void kzManager::Install() { m_name = ClassName(typeid(*this)); }
@@ -12,14 +15,26 @@ void kzManager::PostUpdate(float) {}
 
 std::string kzManager::ClassName(const std::type_info& type) {
     std::string name = engine::demangledTypeName(type);
-    // The class's own name: what follows the last blank and the last scope qualifier.
-    const size_t blank = name.find_last_of(' ');
-    if (blank != std::string::npos) {
-        name.erase(0, blank + 1);
+    // Every scope qualifier goes, in template arguments too: "a::Box<b::Item, int>" reads
+    // "Box<Item, int>".
+    static constexpr std::string_view ANONYMOUS = "(anonymous namespace)::";
+    for (size_t at = name.find(ANONYMOUS); at != std::string::npos; at = name.find(ANONYMOUS)) {
+        name.erase(at, ANONYMOUS.size());
     }
-    const size_t scope = name.rfind("::");
-    if (scope != std::string::npos) {
-        name.erase(0, scope + 2);
+    std::string plain;
+    size_t identifier = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name.compare(i, 2, "::") == 0) {
+            plain.erase(identifier);
+            ++i;
+            continue;
+        }
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (std::isalnum(c) == 0 && c != '_') {
+            identifier = plain.size() + 1;
+        }
+        plain += name[i];
     }
+    name = plain;
     return name;
 }

@@ -201,7 +201,7 @@ TEST_F(CloudSaveTest, StartUpLoadAppliesTheSaveToTheServices) {
     SaveGameContent content;
     content.Load();
     EXPECT_TRUE(m_main.googlePlayInstant);
-    EXPECT_EQ(engine::AnalyticsHost::instance().userProperty("instant"), "1");
+    EXPECT_EQ(engine::AnalyticsHost::instance().userProperty("instant"), "instant01");
     EXPECT_TRUE(ads.IsAppMuted());
 
     ASSERT_TRUE(m_main.SaveGame());

@@ -135,9 +135,9 @@ TEST_F(kzJavaBridgeTest, ServiceCommandsReachTheirManagers) {
     const std::vector<engine::AnalyticsHost::Event> events = engine::AnalyticsHost::instance().events();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].name, "notification_registered");
-    EXPECT_EQ(events[0].params, (std::vector<std::pair<std::string, std::string>>{{"info", "token7"}}));
+    EXPECT_TRUE(events[0].params.empty());  // the device's token stays on the device
     EXPECT_EQ(events[1].name, "share_component");
-    EXPECT_EQ(events[1].params, (std::vector<std::pair<std::string, std::string>>{{"info", "mail"}}));
+    EXPECT_EQ(events[1].params, (std::vector<engine::AnalyticsHost::Param>{{"info", "mail"}}));
 }
 
 TEST_F(kzJavaBridgeTest, NotificationOriginReachesAnalyticsOnceThreeSecondsLater) {
@@ -150,7 +150,7 @@ TEST_F(kzJavaBridgeTest, NotificationOriginReachesAnalyticsOnceThreeSecondsLater
     const std::vector<engine::AnalyticsHost::Event> sent =
         engine::AnalyticsHost::instance().events("notification_origin");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].params, (std::vector<std::pair<std::string, std::string>>{{"origin", "daily"}}));
+    EXPECT_EQ(sent[0].params, (std::vector<engine::AnalyticsHost::Param>{{"origin", "daily"}}));
     EXPECT_TRUE(kzGame::_notification_origin.empty());
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/host/AnalyticsHost.h"
+#include "engine/host/GameAnalyticsHost.h"
 #include "engine/host/JavaHost.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/view/GLView.h"
@@ -77,6 +78,7 @@ void GameFixture::SetUp() {
     engine::FileUtils::getInstance().setResourceRoot(root.string());
     engine::JavaHost::instance().reset();
     engine::AnalyticsHost::instance().clear();
+    engine::GameAnalyticsHost::instance().clear();
     kzGame::DefaultResolutionSize = engine::Size(640, 480);
     kzGame::_googleplay_instant.Set(false);
     kzGame::_version_name.Set("");

@@ -1,0 +1,30 @@
+#include "game/menu/GMMainMenu.h"
+
+#include "game/menu/Background.h"
+#include "kzlib/services/kzAnalytics.h"
+
+void GMMainMenu::SetEntryPoint(Screen screen, Pack* pack, int level) {
+    _entry_screen = screen;
+    if (pack != nullptr) {
+        _relevent_pack = pack;
+        _relevent_level_id = level;
+    }
+}
+
+void GMMainMenu::AddUIEvent(const std::string& action) {
+    if (kzAnalytics* analytics = kzAnalytics::Get()) {
+        analytics->AddEvent(kzAnalytics::EventUI, kzAnalytics::ParamAction, action);
+    }
+}
+
+void GMMainMenu::Install() {
+    kzGameMode::Install();
+    m_openedScreen = _entry_screen == SCREEN_NONE ? SCREEN_HOME : _entry_screen;
+    _entry_screen = SCREEN_NONE;
+}
+
+void GMMainMenu::OnResolutionChange() {
+    if (Background* background = Background::Get()) {
+        background->GenerateBackground(Background::BG_SIMPLE, 0);
+    }
+}

@@ -1,0 +1,496 @@
+#include "game/play/GMGame.h"
+
+#include <algorithm>
+
+#include "engine/scheduler/Director.h"
+#include "engine/view/GLView.h"
+#include "game/app/ORV.h"
+#include "game/menu/Background.h"
+#include "game/menu/GMMainMenu.h"
+#include "game/model/Level.h"
+#include "game/play/FullGrid.h"
+#include "game/progress/Pack.h"
+#include "game/progress/PackSave.h"
+#include "game/progress/Packs.h"
+#include "game/progress/SaveData.h"
+#include "kzlib/core/kzGame.h"
+#include "kzlib/core/kzLog.h"
+#include "kzlib/ui/kzUIPopup.h"
+
+namespace {
+
+constexpr float LANDSCAPE_MENU_WIDTH = 0.3f;
+constexpr float PORTRAIT_BAR_HEIGHT_HELP = 0.23f;
+constexpr float PORTRAIT_BAR_HEIGHT = 0.15f;
+const engine::Rect LANDSCAPE_BAR(0, 0.03f, 0.3f, 0.5f);
+constexpr float TOP_SECTION_MAX_HEIGHT = 0.6f;
+// Players who used the marks in this many levels no longer get the bar's help.
+constexpr int INDICATORS_HELP_LEVELS = 2;
+
+engine::Rect SafeArea() {
+    const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    return view != nullptr ? view->getSafeAreaRect() : engine::Rect();
+}
+
+engine::Rect ViewportToScreen(const engine::Rect& viewport, const engine::Rect& safe) {
+    return engine::Rect(safe.origin.x + viewport.origin.x * safe.size.width,
+                        safe.origin.y + viewport.origin.y * safe.size.height, viewport.size.width * safe.size.width,
+                        viewport.size.height * safe.size.height);
+}
+
+}  // namespace
+
+GMGame::GMGame() {
+    if (s_instance != nullptr) {
+        kzLogError("already existing singleton");
+    }
+    s_instance = this;
+    AddManager(&m_eolAnim);
+}
+
+GMGame::~GMGame() {
+    if (s_instance == this) {
+        s_instance = nullptr;
+    }
+}
+
+void GMGame::LoadGameWithLevel(const std::string& packId, int levelIndex) {
+    _s_pack_id = packId;
+    _s_level_id = levelIndex;
+    if (kzGame* game = kzGame::Get()) {
+        game->SetGameModeId(MODE_ID);
+    }
+}
+
+void GMGame::LoadTutorial() { LoadGameWithLevel(Tutorial::PACK_ID, 0); }
+
+bool GMGame::IsTutorial() { return Tutorial::IsTutorialLevel(_s_pack_id, _s_level_id); }
+
+void GMGame::Install() {
+    kzGameMode::Install();
+    m_grid = FullGrid::create("main");
+    addChild(m_grid);
+    m_input.Install(
+        this, [this](const engine::Vec2& point) { return m_grid->PixelToCell(point); },
+        [this](CType type) {
+            if (type == CT_EMPTY) {
+                m_grid->ToggleRemoveIndicators(CT_NOT_LIGHT);
+                m_grid->ToggleRemoveIndicators(CT_NOT_BLOCK);
+            } else {
+                m_grid->ToggleRemoveIndicators(type);
+            }
+        });
+    _SetState(GS_LOAD);
+}
+
+void GMGame::Uninstall() {
+    stopAllActions();
+    m_inGameMenu.SetState(InGameMenu::HIDDEN, true, 0);
+    m_input.Uninstall();
+    kzGameMode::Uninstall();
+}
+
+void GMGame::_SetState(int state) {
+    if (m_state == GS_PLAYING) {
+        m_showErrors.SetOn(false, false);
+    }
+    m_state = state;
+    switch (state) {
+        case GS_LOAD:
+            if (!_LoadLevel(Packs::Get() != nullptr ? Packs::Get()->GetPack(_s_pack_id) : nullptr, _s_level_id)) {
+                return;
+            }
+            _SetState(GS_START);
+            break;
+        case GS_START:
+            m_inGameMenu.SetState(Tutorial::GetInGameMenuState(_s_pack_id, _s_level_id), true, IGM_WARMUP_TIME);
+            m_input.SetEnabled(true, false);
+            _ChangeEOLState(EOL_INCOMPLETE);
+            m_grid->PlayStartAnim();
+            break;
+        case GS_LEVEL_COMPLETE:
+            _CompleteLevel();
+            break;
+        case GS_EOL_SCREEN:
+            _OpenEndOfLevelScreen();
+            break;
+        default:
+            break;
+    }
+}
+
+void GMGame::_ChangeEOLState(int state) { m_eol.ChangeState(state); }
+
+bool GMGame::_LoadLevel(Pack* pack, int index) {
+    if (pack == nullptr || index < 0 || index >= pack->GetNbLevels()) {
+        // No level can be built: the player goes back to the menus, the board stays as it is.
+        kzLogError("invalid pack in _LoadLevel");
+        m_state = GS_NONE;
+        if (kzGame* game = kzGame::Get()) {
+            game->SetGameModeId(GMMainMenu::MODE_ID);
+        }
+        return false;
+    }
+    auto level = std::make_unique<Level>();
+    if (!level->Init(pack->GetLevelDef(static_cast<unsigned>(index)), true)) {
+        kzLogError("invalid pack in _LoadLevel");
+        m_state = GS_NONE;
+        return false;
+    }
+    m_pack = pack;
+    m_levelIndex = index;
+    if (m_level) {
+        m_tutorial.Stop();
+        m_highlighter.Stop();
+        m_grid->Unload();
+    }
+    m_level = std::move(level);
+    m_grid->Load(m_level.get());
+    m_inGameMenu.SetLevelInfo(index + 1, m_level->GetWidth(), m_level->GetHeight());
+    m_levelNumber.SetLevel(_s_level_id + 1);
+    m_tutorial.Init(_s_pack_id, index);
+    _LayoutWholeBoard();
+
+    SaveData* save = SaveData::Main;
+    LevelStats resumed;
+    const bool resume = save != nullptr && save->HasLevelSave(pack, index) && !IsTutorial();
+    if (resume) {
+        LevelSave* levelSave = save->GetLevelSave(pack, index);
+        levelSave->state.SendToLevel(m_level.get());
+        m_checkpoint = levelSave->customState;
+        // A checkpoint of another board would wipe this one when restored.
+        if (!m_checkpoint.IsBoardOf(pack->GetLevelDef(static_cast<unsigned>(index)))) {
+            m_checkpoint.Clear();
+        }
+        resumed = levelSave->stats;
+    } else {
+        _AddLevelEvent(kzAnalytics::PE_START);
+        if (save != nullptr) {
+            PackSave* packSave = save->GetPackSave(pack);
+            if (!packSave->started) {
+                packSave->started = true;
+                _AddPackEvent(kzAnalytics::PE_START);
+            }
+        }
+        // The checkpoint belongs to the level it was taken on.
+        m_checkpoint.Clear();
+    }
+    _PrepareNewGame();
+    if (resume) {
+        m_stats = resumed;
+    }
+    return true;
+}
+
+void GMGame::_PrepareNewGame() {
+    m_stats.Reset();
+    m_topSection.Reset();
+    m_tutorialHintShowErrors.Reset();
+    m_showErrors.SetOn(false, false);
+    if (IsTutorial()) {
+        m_tutorial.Start(m_levelIndex, m_input);
+    }
+    m_input.Reset(m_level.get(), Tutorial::GetInputActiveItems(_s_pack_id, _s_level_id), ShowIndicatorsHelp());
+    m_undo.Reset();
+    m_highlighter.Stop();
+    m_grid->ResetPosition();
+    m_grid->LevelChanged(false);
+}
+
+bool GMGame::ShowIndicatorsHelp() const {
+    const SaveData* save = SaveData::Main;
+    return Tutorial::GetInputActiveItems(_s_pack_id, _s_level_id) == -1 &&
+           (save == nullptr || save->gamePlayData.nbLevelsUsingIndicators < INDICATORS_HELP_LEVELS);
+}
+
+void GMGame::_SaveLevelState() {
+    SaveData* save = SaveData::Main;
+    if (save == nullptr || m_level == nullptr || m_pack == nullptr) {
+        return;
+    }
+    if (!m_level->HasAtLeastOneCellSet()) {
+        // A board emptied and left must not come back as the old saved game.
+        save->RemoveLevelSave(m_pack, _s_level_id);
+        return;
+    }
+    LevelSave* levelSave = save->GetLevelSave(m_pack, _s_level_id);
+    levelSave->state.SetFromLevel(m_level.get());
+    levelSave->customState = m_checkpoint;
+    levelSave->stats = m_stats;
+    save->SetLatestLevelPlayed(m_pack, _s_level_id);
+}
+
+void GMGame::SaveCheckpoint() {
+    if (m_level != nullptr) {
+        m_checkpoint.SetFromLevel(m_level.get());
+    }
+}
+
+bool GMGame::RestoreCheckpoint() {
+    if (m_level == nullptr || m_pack == nullptr || !m_checkpoint.IsBoardOf(m_pack->GetLevelDef(static_cast<unsigned>(m_levelIndex)))) {
+        // Restoring would reset the board and the undo history for nothing.
+        m_checkpoint.Clear();
+        return false;
+    }
+    m_checkpoint.SendToLevel(m_level.get());
+    LevelChanged();
+    m_undo.Reset();
+    return true;
+}
+
+void GMGame::_LayoutWholeBoard() {
+    const engine::Rect safe = SafeArea();
+    if (safe.size.width <= 0 || safe.size.height <= 0) {
+        return;
+    }
+    const bool landscape = safe.size.width / safe.size.height > 1;
+    const engine::Rect menu = m_inGameMenu.Layout(landscape ? LANDSCAPE_MENU_WIDTH : 1.0f, landscape);
+    engine::Rect board(0, 0, 1, 1);
+    engine::Rect bar;
+    float topX = 0;
+    float topWidth = 1;
+    if (!landscape) {
+        board.size.height -= menu.size.height;
+        const float h = ShowIndicatorsHelp() ? PORTRAIT_BAR_HEIGHT_HELP : PORTRAIT_BAR_HEIGHT;
+        bar = engine::Rect(0, 0, 1, h);
+        board.origin.y += h;
+        board.size.height -= h;
+    } else {
+        board.origin.x += LANDSCAPE_MENU_WIDTH;
+        board.size.width -= LANDSCAPE_MENU_WIDTH;
+        bar = LANDSCAPE_BAR;
+        topX = menu.origin.x + menu.size.width;
+        topWidth = 1 - topX;
+    }
+    const float topHeight = m_topSection.GetMaxViewportHeight(topWidth, TOP_SECTION_MAX_HEIGHT);
+    board.size.height -= topHeight;
+    const engine::Rect top(topX, board.origin.y + board.size.height, topWidth, topHeight);
+
+    m_boardRect = ViewportToScreen(board, safe);
+    const float margin = BOARD_MARGIN * std::min(safe.size.width, safe.size.height);
+    m_boardRect = engine::Rect(m_boardRect.origin.x + margin, m_boardRect.origin.y + margin,
+                               m_boardRect.size.width - 2 * margin, m_boardRect.size.height - 2 * margin);
+    m_input.Layout(bar, ShowIndicatorsHelp());
+    m_topSection.Layout(top);
+    m_grid->Layout(m_boardRect);
+}
+
+void GMGame::LevelChanged() {
+    m_grid->LevelChanged(false);
+    m_showErrors.SetOn(false, false);
+    m_input.LevelChanged(m_level.get());
+    m_tutorialHintShowErrors.LevelChanged();
+    if (!m_stats.usedIndicators) {
+        for (const Cell* cell : m_level->GetCells()) {
+            if (cell->current == CT_NOT_LIGHT || cell->current == CT_NOT_BLOCK) {
+                m_stats.usedIndicators = true;
+                break;
+            }
+        }
+    }
+}
+
+bool GMGame::_CanChangeCell(const Coords& cell) {
+    if (m_level == nullptr || m_level->GetCell(cell) == nullptr) {
+        return false;
+    }
+    if (!IsTutorial() || m_tutorial.IsCellModifiable(cell)) {
+        return true;
+    }
+    m_tutorial.PressedInvalidCell(cell, CT_NONE);
+    return false;
+}
+
+void GMGame::Update(float dt) {
+    kzGameMode::Update(dt);
+    switch (m_state) {
+        case GS_LOAD:
+            _SetState(GS_START);
+            break;
+        case GS_START:
+            _SetState(GS_PLAYING);
+            break;
+        case GS_PLAYING:
+            m_tutorialHintShowErrors.Update(dt);
+            if (SaveData::Main != nullptr) {
+                SaveData::Main->gamePlayTime += dt;
+            }
+            m_input.Update(dt, [this](const Coords& cell) { return _CanChangeCell(cell); });
+            if (!m_inGameMenu.IsSubMenuOpen()) {
+                m_stats.time += dt;
+                _CheckInput();
+                _CheckForEOL(dt);
+            }
+            break;
+        case GS_LEVEL_COMPLETE:
+            if (m_eolAnim.GetState() != EOLAnim::RUNNING) {
+                _SetState(GS_EOL_SCREEN);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void GMGame::_CheckForEOL(float dt) {
+    int lights = 0;
+    int blocks = 0;
+    const bool correct = m_level->IsCorrect(lights, blocks);
+    int evaluated = EOL_INCOMPLETE;
+    if (correct) {
+        evaluated = EOL_CORRECT;
+    } else if (lights >= m_level->GetWidth() && blocks >= m_level->GetHeight()) {
+        evaluated = EOL_FULL_WRONG;
+    }
+    const int current = m_eol.GetState();
+    if (current == EOL_ERRORS_SHOWN) {
+        if (correct || m_eol.GetTimeInState() >= EOL_ERRORS_HOLD) {
+            _ChangeEOLState(evaluated);
+        }
+    } else if (current != evaluated) {
+        _ChangeEOLState(evaluated);
+    }
+    m_eol.Update(dt);
+    if (m_eol.GetState() == EOL_FULL_WRONG) {
+        if (m_eol.GetTimeInState() >= EOL_SHOW_ERRORS_DELAY && !m_showErrors.IsOn()) {
+            m_showErrors.SetOn(true, false);
+            _ChangeEOLState(EOL_ERRORS_SHOWN);
+        }
+    } else if (m_eol.GetState() == EOL_CORRECT && m_eol.GetTimeInState() >= EOL_COMPLETE_DELAY) {
+        _SetState(GS_LEVEL_COMPLETE);
+    }
+}
+
+int GMGame::_CompletedTotal() {
+    const SaveData* save = SaveData::Main;
+    return save == nullptr ? 0 : save->GetNbCompletedLevels(true, -1) + save->GetNbCompletedLevels(false, -1);
+}
+
+void GMGame::_CompleteLevel() {
+    SaveData* save = SaveData::Main;
+    Pack* pack = Packs::Get() != nullptr ? Packs::Get()->GetPack(_s_pack_id) : nullptr;
+    if (save != nullptr && pack != nullptr) {
+        save->RemoveLevelSave(pack, _s_level_id);
+        PackSave* packSave = save->GetPackSave(pack);
+        const bool wasComplete = packSave->IsCompleted();
+        m_completedBefore = _CompletedTotal();
+        save->AddCompletedLevel(pack, _s_level_id, m_stats);
+        m_completedAfter = _CompletedTotal();
+        if (!wasComplete && packSave->IsCompleted()) {
+            _AddPackEvent(kzAnalytics::PE_COMPLETE);
+        }
+        _AddLevelEvent(kzAnalytics::PE_COMPLETE);
+        // The ad pacing counts the completion here once the game's ad manager exists.
+        bool tutorialDone = IsTutorial() && m_completedAfter != m_completedBefore && packSave->completed.size() > 4;
+        for (int i = 0; tutorialDone && i < Tutorial::LEVELS; ++i) {
+            tutorialDone = packSave->IsLevelCompleted(i);
+        }
+        if (tutorialDone) {
+            if (kzAnalytics* analytics = kzAnalytics::Get()) {
+                analytics->AddEvent(kzAnalytics::EventTutorialComplete);
+            }
+        }
+        m_tooEasy.LevelCompleted(IsTutorial(), m_stats);
+        save->SaveGame();
+        // The leaderboard takes the completed total here once the game services submit scores.
+    }
+    m_highlighter.Stop();
+    m_inGameMenu.SetState(InGameMenu::HIDDEN, true, 0);
+    m_input.SetEnabled(false, false);
+    m_eolAnim.Start(m_grid);
+}
+
+void GMGame::_OpenEndOfLevelScreen() {
+    if (m_inGameMenu.IsSubMenuOpen()) {
+        m_inGameMenu.CloseSubMenu();
+    }
+    if (ORV* app = ORV::Get(); app != nullptr && m_level != nullptr && m_pack != nullptr) {
+        app->GetAchievements().CheckAll(m_level->GetWidth(), m_pack->GetLevelDiff(static_cast<unsigned>(m_levelIndex)), &m_stats);
+    }
+    m_eolPopup = m_tooEasy.WantPopup();
+    if (m_eolPopup != nullptr) {
+        AddUIEvent("tooeasy", "");
+    }
+}
+
+void GMGame::ContinueAfterEndOfLevel() {
+    removeChildByTag(EOL_SCREEN_TAG);
+    GoToNextLevel();
+    AddUIEvent("eol", "next");
+    if (ORV* app = ORV::Get()) {
+        app->PlaySound(ADVANCE);
+    }
+}
+
+void GMGame::GoToNextLevel() {
+    if (m_eolPopup != nullptr) {
+        m_eolPopup->Close(false);
+        m_eolPopup = nullptr;
+    }
+    if (m_pack != nullptr && _s_level_id + 1 < m_pack->GetNbLevels()) {
+        ++_s_level_id;
+        _SetState(GS_LOAD);
+        return;
+    }
+    GMMainMenu::SetEntryPoint(GMMainMenu::SCREEN_PACKS, nullptr, -1);
+    if (kzGame* game = kzGame::Get()) {
+        game->SetGameModeId(GMMainMenu::MODE_ID);
+    }
+}
+
+void GMGame::_LeaveGame() {
+    if (m_state == GS_PLAYING) {
+        _SaveLevelState();
+        if (SaveData::Main != nullptr) {
+            SaveData::Main->SaveGame();
+        }
+    }
+    GMMainMenu::SetEntryPoint(GMMainMenu::SCREEN_LEVELS, m_pack, _s_level_id);
+    if (kzGame* game = kzGame::Get()) {
+        game->SetGameModeId(GMMainMenu::MODE_ID);
+    }
+}
+
+bool GMGame::UICallback(const std::string& message) {
+    if (message == "submenu:back_to_menu" || message == "eol:back_to_menu") {
+        _LeaveGame();
+        return true;
+    }
+    return false;
+}
+
+void GMGame::_AddLevelEvent(kzAnalytics::PEType type) {
+    if (kzAnalytics* analytics = kzAnalytics::Get(); analytics != nullptr && m_pack != nullptr) {
+        analytics->AddProgressionEvent(type, "level", m_pack->GetAnalyticsName(), std::to_string(_s_level_id + 1), 0);
+    }
+}
+
+void GMGame::_AddPackEvent(kzAnalytics::PEType type) {
+    if (IsTutorial()) {
+        return;
+    }
+    if (kzAnalytics* analytics = kzAnalytics::Get(); analytics != nullptr && m_pack != nullptr) {
+        analytics->AddProgressionEvent(type, "pack", m_pack->GetAnalyticsName(), "", 0);
+    }
+}
+
+void GMGame::AddUIEvent(const std::string& action, const std::string& detail) {
+    if (kzAnalytics* analytics = kzAnalytics::Get()) {
+        analytics->AddEvent(kzAnalytics::EventUI, kzAnalytics::ParamAction, action, kzAnalytics::ParamGeneric1, detail);
+    }
+}
+
+void GMGame::OnResolutionChange() {
+    if (Background* background = Background::Get()) {
+        background->GenerateBackground(Background::BG_SIMPLE, 0);
+    }
+    if (m_level != nullptr) {
+        _LayoutWholeBoard();
+    }
+}
+
+void GMGame::OnEnterBackground() {
+    if (m_state == GS_PLAYING) {
+        _SaveLevelState();
+    }
+}

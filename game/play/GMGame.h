@@ -1,0 +1,137 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Rect.h"
+#include "game/model/Undo.h"
+#include "game/play/EOLAnim.h"
+#include "game/play/Highlighter.h"
+#include "game/play/InGameMenu.h"
+#include "game/play/Input.h"
+#include "game/play/LevelNumber.h"
+#include "game/play/ShowErrors.h"
+#include "game/play/TooEasy.h"
+#include "game/play/TopSection.h"
+#include "game/play/Tutorial.h"
+#include "game/play/TutorialHintShowErrors.h"
+#include "game/progress/LevelState.h"
+#include "game/progress/LevelStats.h"
+#include "kzlib/core/kzFSM.h"
+#include "kzlib/core/kzGameMode.h"
+#include "kzlib/services/kzAnalytics.h"
+
+class FullGrid;
+class Level;
+class Pack;
+class kzUIPopup;
+
+// The in-game mode (game mode 2): plays one level of one pack. It runs the game states (load,
+// start, playing, level complete, end-of-level screen), watches the board for the end of the
+// level with a second small machine, and records a completed level.
+class GMGame : public kzGameMode {
+public:
+    enum GameState { GS_NONE = 0, GS_LOAD = 1, GS_START = 2, GS_PLAYING = 3, GS_LEVEL_COMPLETE = 4, GS_EOL_SCREEN = 7 };
+    enum EOLState { EOL_INCOMPLETE = 0, EOL_FULL_WRONG = 1, EOL_ERRORS_SHOWN = 2, EOL_CORRECT = 3 };
+
+    static constexpr int MODE_ID = 2;
+    static constexpr float IGM_WARMUP_TIME = 0.5f;
+    // A full but wrong board shows its errors after this...
+    static constexpr float EOL_SHOW_ERRORS_DELAY = 1.5f;
+    // ...and keeps them for at most this, unless it becomes correct.
+    static constexpr float EOL_ERRORS_HOLD = 30.0f;
+    // A correct board completes the level after this.
+    static constexpr float EOL_COMPLETE_DELAY = 0.5f;
+    static constexpr int EOL_SCREEN_TAG = 913246;
+    // The share of the safe area's smaller side kept free around the board.
+    static constexpr float BOARD_MARGIN = 0.015f;
+
+    static inline std::string _s_pack_id;
+    static inline int _s_level_id = 0;
+    static GMGame* Get() { return s_instance; }
+
+    GMGame();
+    ~GMGame() override;
+
+    void Install() override;
+    void Uninstall() override;
+    void Update(float dt) override;
+    bool UICallback(const std::string& message) override;
+    void OnResolutionChange() override;
+    void OnEnterBackground() override;
+    std::string GetName() const override { return "GMGame"; }
+
+    static void LoadGameWithLevel(const std::string& packId, int levelIndex);
+    static void LoadTutorial();
+    static bool IsTutorial();
+
+    bool ShowIndicatorsHelp() const;
+    void LevelChanged();
+    void GoToNextLevel();
+    // The end-of-level screen's continue button.
+    void ContinueAfterEndOfLevel();
+    // The player's checkpoint: saved from the board, and restored only onto the level it was
+    // taken from. False when there is nothing that fits.
+    void SaveCheckpoint();
+    bool RestoreCheckpoint();
+    void AddUIEvent(const std::string& action, const std::string& detail);
+
+    int GetState() const { return m_state; }
+    int GetEOLState() const { return m_eol.GetState(); }
+    float GetEOLTime() const { return m_eol.GetTimeInState(); }
+    FullGrid* GetGrid() const { return m_grid; }
+    Level* GetLevel() const { return m_level.get(); }
+    Pack* GetPack() const { return m_pack; }
+    const LevelStats& GetStats() const { return m_stats; }
+    const LevelState& GetCheckpoint() const { return m_checkpoint; }
+    const engine::Rect& GetBoardRect() const { return m_boardRect; }
+    ShowErrors& GetShowErrors() { return m_showErrors; }
+    InGameMenu& GetInGameMenu() { return m_inGameMenu; }
+    EOLAnim& GetEOLAnim() { return m_eolAnim; }
+    int GetCompletedBefore() const { return m_completedBefore; }
+    int GetCompletedAfter() const { return m_completedAfter; }
+
+    void _SetState(int state);
+    bool _LoadLevel(Pack* pack, int index);
+    void _PrepareNewGame();
+    void _SaveLevelState();
+    void _LayoutWholeBoard();
+    void _CheckInput() {}
+    void _CheckForEOL(float dt);
+    void _AddLevelEvent(kzAnalytics::PEType type);
+    void _AddPackEvent(kzAnalytics::PEType type);
+    void _LeaveGame();
+
+private:
+    void _CompleteLevel();
+    void _OpenEndOfLevelScreen();
+    void _ChangeEOLState(int state);
+    bool _CanChangeCell(const Coords& cell);
+    static int _CompletedTotal();
+
+    Tutorial m_tutorial;
+    InGameMenu m_inGameMenu;
+    TooEasy m_tooEasy;
+    kzUIPopup* m_eolPopup = nullptr;
+    Undo m_undo;
+    std::unique_ptr<Level> m_level;
+    FullGrid* m_grid = nullptr;
+    int m_completedBefore = 0;
+    int m_completedAfter = 0;
+    kzFSM<int> m_eol;
+    int m_levelIndex = 0;
+    Pack* m_pack = nullptr;
+    int m_state = GS_NONE;
+    LevelStats m_stats;
+    engine::Rect m_boardRect;
+    Input m_input;
+    LevelState m_checkpoint;
+    EOLAnim m_eolAnim;
+    Highlighter m_highlighter;
+    LevelNumber m_levelNumber;
+    TopSection m_topSection;
+    ShowErrors m_showErrors;
+    TutorialHintShowErrors m_tutorialHintShowErrors;
+
+    static inline GMGame* s_instance = nullptr;
+};
