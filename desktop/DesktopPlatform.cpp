@@ -7,6 +7,7 @@
 #include "engine/host/JavaHost.h"
 #include "engine/host/NotificationsHost.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scheduler/Director.h"
 #include "engine/view/GLView.h"
 #include "engine/window/SessionPlayer.h"
@@ -103,6 +104,9 @@ bool DesktopPlatform::RunFrames(Run run) {
         }
         const unsigned drawnBefore = director->getTotalFrames();
         if (IsHeadless()) {
+            // A frame of a headless run sees every picture asked for before it, whatever the
+            // machine's load, so a run's frames and screenshots are the same every time.
+            engine::TextureCache::getInstance().waitForAsyncLoads();
             director->step(FRAME_TIME);
         } else {
             director->mainLoop();

@@ -35,6 +35,9 @@ public:
     Texture2D* addImage(const std::string& name);
     // Always calls back on the main thread in a later frame, never inside this call, also
     // when the texture is cached already or the file is missing.
+    // Blocks until every asynchronous load asked for so far is decoded; its completion still
+    // runs on the main thread at the next frame.
+    void waitForAsyncLoads() { m_decoder.waitUntilIdle(); }
     void addImageAsync(const std::string& name, Callback callback);
     // Caches a texture made elsewhere under a name, replacing any earlier one.
     void addTexture(const std::string& name, Texture2D* texture);

@@ -45,9 +45,20 @@ void WorkerThread::run() {
             }
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
+            m_running = true;
         }
         job();
+        {
+            std::lock_guard lock(m_mutex);
+            m_running = false;
+        }
+        m_idle.notify_all();
     }
+}
+
+void WorkerThread::waitUntilIdle() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_stopping || (m_jobs.empty() && !m_running); });
 }
 
 }  // namespace engine

@@ -24,13 +24,17 @@ public:
 
     void post(Job job);
     bool isStopping() const { return m_stopping.load(); }
+    // Blocks until every job posted so far has run.
+    void waitUntilIdle();
 
 private:
     void run();
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;
     std::deque<Job> m_jobs;
+    bool m_running = false;
     std::atomic<bool> m_stopping{false};
     std::thread m_thread;
 };

@@ -1,15 +1,12 @@
 #include "game/app/LoadingAnimation.h"
 
-#include <algorithm>
-
 #include "engine/resources/TextureCache.h"
-#include "engine/scheduler/Director.h"
-#include "engine/view/GLView.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "engine/widgets/Sprite.h"
 #include "kzlib/core/kzGame.h"
+#include "kzlib/ui/kzUILayout.h"
 
-LoadingAnimation::LoadingAnimation() : m_node(engine::Node::create()) { m_node->setName("loading_anim"); }
+LoadingAnimation::LoadingAnimation() : m_node(kzUILayoutableNode::create("loading_anim")) {}
 
 LoadingAnimation::~LoadingAnimation() {
     if (m_node->getParent() != nullptr) {
@@ -35,13 +32,13 @@ void LoadingAnimation::Update(float progress) {
             m_bar->setMidpoint(engine::Vec2(0, 0.5f));
             m_bar->setBarChangeRate(engine::Vec2(1, 0));
             m_node->addChild(m_bar);
+            _AddLayouts();
         }
     }
     if (m_bar != nullptr) {
         m_bar->setPercentage(progress * 100);
         m_bar->setOpacity(255);
         m_logo->setOpacity(DIM_OPACITY);
-        _Place();
     }
 }
 
@@ -54,22 +51,12 @@ void LoadingAnimation::FadeOut() {
     }
 }
 
-float LoadingAnimation::ComputeScale(const engine::Size& logo, const engine::Size& safeArea) {
-    if (logo.width <= 0 || logo.height <= 0 || safeArea.width <= 0 || safeArea.height <= 0) {
-        return 1;
-    }
-    const bool landscape = safeArea.width > safeArea.height;
-    const float idealHeight = (landscape ? LANDSCAPE_HEIGHT : 1.0f) * safeArea.height;
-    const float maxWidth = (landscape ? 1.0f : PORTRAIT_MAX_WIDTH) * safeArea.width;
-    return std::min(idealHeight / logo.height, maxWidth / logo.width);
-}
-
-void LoadingAnimation::_Place() {
-    const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
-    if (view == nullptr) {
-        return;
-    }
-    const engine::Rect safe = view->getSafeAreaRect();
-    m_node->setScale(ComputeScale(m_logo->getContentSize(), safe.size));
-    m_node->setPosition(safe.origin.x + safe.size.width / 2, safe.origin.y + safe.size.height / 2);
+void LoadingAnimation::_AddLayouts() {
+    kzUILayout* base = kzUILayout::create("onscreen", engine::Vec2(0.5f, 0.5f), engine::Vec2(0.5f, 0.5f),
+                                          engine::Size(-1, 1.0f), engine::Size(1.0f, -1), 0, 255);
+    kzUILayout* landscape = base->Clone();
+    landscape->IdealSize.height = LANDSCAPE_HEIGHT;
+    kzUILayout* portrait = base->Clone();
+    portrait->MaxSize.width = PORTRAIT_MAX_WIDTH;
+    m_node->AddLayouts(landscape, portrait);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/core/RefPtr.h"
-#include "engine/core/Size.h"
-#include "engine/scene/Node.h"
 #include "kzlib/core/kzLoadingAnimation.h"
+#include "kzlib/ui/kzUILayoutableNode.h"
 
 namespace engine {
 class ProgressTimer;
@@ -28,17 +27,14 @@ public:
     void Update(float progress) override;
     void FadeOut() override;
 
-    engine::Node* GetNode() const { return m_node.get(); }
+    kzUILayoutableNode* GetNode() const { return m_node.get(); }
     engine::ProgressTimer* GetBar() const { return m_bar; }
     engine::Sprite* GetLogo() const { return m_logo; }
 
-    // The logo's scale on a safe area of that size.
-    static float ComputeScale(const engine::Size& logo, const engine::Size& safeArea);
-
 private:
-    void _Place();
+    void _AddLayouts();
 
-    engine::RefPtr<engine::Node> m_node;
+    engine::RefPtr<kzUILayoutableNode> m_node;
     engine::ProgressTimer* m_bar = nullptr;
     engine::Sprite* m_logo = nullptr;
 };

@@ -2,12 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/actions/Animate.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
-#include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
-#include "engine/resources/AnimationCache.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/widgets/Sprite.h"
 #include "game/menu/ScreenSize.h"
@@ -15,6 +12,7 @@
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/core/kzRandom.h"
+#include "kzlib/ui/kzScenix.h"
 
 namespace {
 
@@ -97,9 +95,8 @@ bool BackgroundStars::_Install() {
     if (frame == nullptr || scene == nullptr || frame->getRect().size.width <= 0) {
         return false;
     }
-    m_stars = engine::Node::create();
+    m_stars = kzScenix::Node("bg_stars");
     m_stars->retain();
-    m_stars->setName("bg_stars");
     scene->addChild(m_stars, Z_ORDER);
 
     const engine::Size frameSize = ScreenSize::Frame();
@@ -127,23 +124,19 @@ bool BackgroundStars::_Install() {
         star->setPosition(x, y);
     }
     m_shootingTimer = 1 + Uniform(*kzRandom::Global);
-    m_shootingStars = engine::Node::create();
+    m_shootingStars = kzScenix::Node("shootingstarcontainer");
     m_shootingStars->retain();
-    m_shootingStars->setName("shootingstarcontainer");
     scene->addChild(m_shootingStars, Z_ORDER);
     return true;
 }
 
 void BackgroundStars::_ShootStar() {
-    engine::Animation* animation = engine::AnimationCache::getInstance().getAnimation(SHOOTING_STAR);
-    if (animation == nullptr || animation->getFrameCount() == 0) {
-        kzLogError("could not find anim %s", SHOOTING_STAR);
+    engine::Sprite* star = kzScenix::CreateSpriteWithAnim(SHOOTING_STAR, false, true, 0);
+    if (star == nullptr) {
         return;
     }
     const engine::Size area = ScreenSize::SafeArea();
     kzRandom& random = *kzRandom::Global;
-    engine::Sprite* star = engine::Sprite::createWithSpriteFrame(animation->getFrame(0));
-    star->runAction(engine::Sequence::create(engine::Animate::create(animation), engine::RemoveSelf::create()));
     star->setScale(0.5f + Uniform(random) * 0.4f);
     star->setOpacity(static_cast<std::uint8_t>(random.ExtractNumber() % 180 + 20));
     const float x = -0.3f * area.width + Uniform(random) * 1.6f * area.width;

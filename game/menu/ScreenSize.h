@@ -3,7 +3,8 @@
 #include "engine/core/Size.h"
 #include "engine/scene/Scene.h"
 
-// Where the shell's managers draw and how large the screen is, read from the engine's view.
+// Where the shell's managers draw and how large the screen is: the screen metrics, or the
+// engine's view before they exist.
 class ScreenSize {
 public:
     // The full frame in pixels; zero without a view.

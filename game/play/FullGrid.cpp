@@ -5,7 +5,6 @@
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
-#include "engine/actions/EaseAction.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -17,6 +16,8 @@
 #include "game/play/RayNode.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/core/kzRandom.h"
+#include "kzlib/ui/kzScenix.h"
+#include "kzlib/ui/kzTween.h"
 
 FullGrid* FullGrid::create(const std::string& name) {
     auto* grid = new FullGrid();
@@ -161,7 +162,7 @@ void FullGrid::PlayStartAnim() {
     const auto backgroundIn = [](const GridItemPos& pos) {
         pos.item->_bg->runAction(engine::Spawn::create(
             engine::FadeTo::create(START_anim_single_grid, 255),
-            engine::EaseAction::create(engine::ScaleTo::create(START_anim_single_grid, 1.0f), engine::EaseKind::SineOut)));
+            kzTween::Tween(engine::ScaleTo::create(START_anim_single_grid, 1.0f), TWEEN_SINE_OUT)));
     };
     const auto itemIn = [this](const GridItemPos& pos) {
         const CType type = GridItems::ShownType(m_level->GetCell(pos.coords)->current, m_hideNoLightMarks, m_hideNoBlockMarks);

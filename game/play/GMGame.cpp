@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scheduler/Director.h"
-#include "engine/view/GLView.h"
 #include "game/app/ORV.h"
 #include "game/menu/Background.h"
 #include "game/menu/GMMainMenu.h"
@@ -15,6 +13,8 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/ui/kzGraphics.h"
+#include "kzlib/ui/kzScenix.h"
 #include "kzlib/ui/kzUIPopup.h"
 
 namespace {
@@ -26,17 +26,6 @@ const engine::Rect LANDSCAPE_BAR(0, 0.03f, 0.3f, 0.5f);
 constexpr float TOP_SECTION_MAX_HEIGHT = 0.6f;
 // Players who used the marks in this many levels no longer get the bar's help.
 constexpr int INDICATORS_HELP_LEVELS = 2;
-
-engine::Rect SafeArea() {
-    const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
-    return view != nullptr ? view->getSafeAreaRect() : engine::Rect();
-}
-
-engine::Rect ViewportToScreen(const engine::Rect& viewport, const engine::Rect& safe) {
-    return engine::Rect(safe.origin.x + viewport.origin.x * safe.size.width,
-                        safe.origin.y + viewport.origin.y * safe.size.height, viewport.size.width * safe.size.width,
-                        viewport.size.height * safe.size.height);
-}
 
 }  // namespace
 
@@ -188,7 +177,7 @@ void GMGame::_PrepareNewGame() {
     m_tutorialHintShowErrors.Reset();
     m_showErrors.SetOn(false, false);
     if (IsTutorial()) {
-        m_tutorial.Start(m_levelIndex, m_input);
+        m_tutorial.Start(m_level.get(), m_input);
     }
     m_input.Reset(m_level.get(), Tutorial::GetInputActiveItems(_s_pack_id, _s_level_id), ShowIndicatorsHelp());
     m_undo.Reset();
@@ -239,11 +228,12 @@ bool GMGame::RestoreCheckpoint() {
 }
 
 void GMGame::_LayoutWholeBoard() {
-    const engine::Rect safe = SafeArea();
-    if (safe.size.width <= 0 || safe.size.height <= 0) {
+    const kzGraphics* graphics = kzGraphics::Get();
+    if (graphics == nullptr || graphics->resolution.width <= 0 || graphics->resolution.height <= 0) {
         return;
     }
-    const bool landscape = safe.size.width / safe.size.height > 1;
+    const engine::Size safe = graphics->resolution;
+    const bool landscape = safe.width / safe.height > 1;
     const engine::Rect menu = m_inGameMenu.Layout(landscape ? LANDSCAPE_MENU_WIDTH : 1.0f, landscape);
     engine::Rect board(0, 0, 1, 1);
     engine::Rect bar;
@@ -266,10 +256,8 @@ void GMGame::_LayoutWholeBoard() {
     board.size.height -= topHeight;
     const engine::Rect top(topX, board.origin.y + board.size.height, topWidth, topHeight);
 
-    m_boardRect = ViewportToScreen(board, safe);
-    const float margin = BOARD_MARGIN * std::min(safe.size.width, safe.size.height);
-    m_boardRect = engine::Rect(m_boardRect.origin.x + margin, m_boardRect.origin.y + margin,
-                               m_boardRect.size.width - 2 * margin, m_boardRect.size.height - 2 * margin);
+    m_boardRect = graphics->ViewportToScreen(board);
+    kzScenix::EnlargeRect(m_boardRect, -BOARD_MARGIN * std::min(safe.width, safe.height));
     m_input.Layout(bar, ShowIndicatorsHelp());
     m_topSection.Layout(top);
     m_grid->Layout(m_boardRect);

@@ -2,7 +2,6 @@
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/CallFunc.h"
-#include "engine/actions/EaseAction.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
@@ -17,6 +16,8 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/core/kzRandom.h"
+#include "kzlib/ui/kzScenix.h"
+#include "kzlib/ui/kzTween.h"
 
 namespace {
 
@@ -41,20 +42,6 @@ const std::vector<int>& LitSides(CType planet) {
 const char* GlowAnimation(int side) {
     static constexpr const char* NAMES[4] = {"asteroides_left", "asteroides_right", "asteroides_down", "asteroides_up"};
     return NAMES[side];
-}
-
-void PlaceAtCenter(engine::Node* parent, engine::Node* child) {
-    if (child->getParent() == nullptr) {
-        parent->addChild(child);
-    }
-    const engine::Size& size = parent->getContentSize();
-    child->setPosition(size.width / 2, size.height / 2);
-}
-
-void SafeRemoveFromParent(engine::Node* node) {
-    if (node->getParent() != nullptr && node->getParent()->isRunning()) {
-        node->removeFromParent();
-    }
 }
 
 engine::Action* Tagged(engine::Action* action, int tag) {
@@ -111,7 +98,7 @@ void GridItem::TransitionTo(CType type, bool force) {
         if (animation != nullptr) {
             _frameIndex = _SetSpriteOrPlayAnim(_item, animation);
             _item->setScale(0);
-            _item->runAction(Tagged(engine::EaseAction::create(engine::ScaleTo::create(APPEAR_TIME, 1), engine::EaseKind::BackOut),
+            _item->runAction(Tagged(kzTween::Tween(engine::ScaleTo::create(APPEAR_TIME, 1), TWEEN_BACK_OUT),
                                     TAG_ZOOM));
         }
     }
@@ -199,7 +186,7 @@ void GridItem::_Zoom(engine::Sprite* sprite, float duration, bool hide) {
     engine::Action* action = nullptr;
     if (hide) {
         action = engine::Sequence::create(
-            engine::EaseAction::create(engine::ScaleTo::create(duration, 0), engine::EaseKind::QuartIn),
+            kzTween::Tween(engine::ScaleTo::create(duration, 0), TWEEN_QUART_IN),
             engine::CallFunc::create([sprite]() {
                 sprite->stopAllActions();
                 sprite->removeAllChildren();
@@ -207,7 +194,7 @@ void GridItem::_Zoom(engine::Sprite* sprite, float duration, bool hide) {
             }));
     } else {
         sprite->setScale(0);
-        action = engine::EaseAction::create(engine::ScaleTo::create(duration, 1), engine::EaseKind::BackOut);
+        action = kzTween::Tween(engine::ScaleTo::create(duration, 1), TWEEN_BACK_OUT);
     }
     sprite->runAction(Tagged(action, TAG_ZOOM));
 }
@@ -217,7 +204,7 @@ void GridItem::_Fade(engine::Sprite* sprite, float duration, std::uint8_t opacit
     engine::ActionInterval* fade = engine::FadeTo::create(duration, opacity);
     engine::Action* action = fade;
     if (removeAfter) {
-        action = engine::Sequence::create(fade, engine::CallFunc::create([sprite]() { SafeRemoveFromParent(sprite); }));
+        action = engine::Sequence::create(fade, engine::CallFunc::create([sprite]() { kzScenix::SafeRemoveFromParent(sprite); }));
     }
     sprite->runAction(Tagged(action, TAG_FADE));
 }
@@ -226,8 +213,7 @@ void GridItem::SetTrianglesAndGlow(const Cell& cell) {
     _item->removeChildByTag(TAG_TRIANGLES);
     const CType planet = cell.current;
     if (planet >= '1' && planet <= '8') {
-        engine::Node* triangles = engine::Node::create();
-        triangles->setName("triangles");
+        engine::Node* triangles = kzScenix::Node("triangles");
         triangles->setCascadeOpacityEnabled(true);
         triangles->setTag(TAG_TRIANGLES);
         for (int side : LitSides(planet)) {
@@ -238,7 +224,7 @@ void GridItem::SetTrianglesAndGlow(const Cell& cell) {
                 triangles->addChild(triangle);
             }
         }
-        PlaceAtCenter(_item, triangles);
+        kzScenix::PlaceAtCenter(_item, triangles);
     }
     for (Direction d : AllDirections()) {
         engine::Node* halo = _item->getChildByTag(TAG_HALO + d);
@@ -247,7 +233,7 @@ void GridItem::SetTrianglesAndGlow(const Cell& cell) {
             if (engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName("planet_halo.png")) {
                 sprite->setRotation(SideRotation(d));
                 sprite->setTag(TAG_HALO + d);
-                PlaceAtCenter(_item, sprite);
+                kzScenix::PlaceAtCenter(_item, sprite);
             }
         } else if (!wanted && halo != nullptr) {
             halo->removeFromParent();
@@ -262,7 +248,7 @@ void GridItem::SetAsteroidGlow(const Cell& cell, bool force) {
         if (glow != nullptr && (!lit || force)) {
             glow->setTag(-1);
             glow->runAction(engine::Sequence::create(engine::FadeTo::create(GLOW_FADE_TIME, 0),
-                                                     engine::CallFunc::create([glow]() { SafeRemoveFromParent(glow); })));
+                                                     engine::CallFunc::create([glow]() { kzScenix::SafeRemoveFromParent(glow); })));
         } else if (glow != nullptr && lit) {
             continue;
         }
@@ -274,7 +260,7 @@ void GridItem::SetAsteroidGlow(const Cell& cell, bool force) {
             continue;
         }
         sprite->setTag(TAG_ASTEROID_GLOW + d);
-        PlaceAtCenter(_item, sprite);
+        kzScenix::PlaceAtCenter(_item, sprite);
         engine::Animation* animation = engine::AnimationCache::getInstance().getAnimation(GlowAnimation(d));
         if (animation == nullptr || animation->getFrameCount() == 0) {
             kzLogError("could not find anim %s", GlowAnimation(d));

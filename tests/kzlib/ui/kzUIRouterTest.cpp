@@ -5,6 +5,7 @@
 
 #include "engine/host/JavaHost.h"
 #include "kzlib/ui/kzUI.h"
+#include "engine/widgets/MenuItemSprite.h"
 #include "kzlib/ui/kzUIPopup.h"
 #include "tests/kzlib/core/kzTestGame.h"
 #include "tests/support/LogCapture.h"
@@ -106,6 +107,31 @@ TEST_F(kzUIGame, ButtonPresetsComeFromTheTexts) {
     EXPECT_EQ(kzUIPopupButtons::OkNoUIMessage[0].bgType, RED);
     EXPECT_FLOAT_EQ(kzUIPopupButtons::Ok[0].scale, 1.0f);
     EXPECT_TRUE(kzUIPopupButtons::None.empty());
+}
+
+TEST_F(kzUIGame, TheQuitQuestionAsksYesOrNoAndBackMeansYes) {
+    Launch();
+    game->SetGameModeId(1);
+    Frames(1);
+    kzUI::SetupButtonsDef();
+    kzUI::Get()->ShowQuitPopup();
+    kzUIPopup* quit = kzUIPopup::FindOpenedPopupByName(QUIT_POPUP_NAME);
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->params.buttons.size(), 2u);
+    EXPECT_EQ(quit->GetButtonSprite(0)->getName(), "mi quit_popup:yes");
+    EXPECT_EQ(quit->GetButtonSprite(1)->getName(), "mi quit_popup:no");
+    EXPECT_TRUE(kzUI::Get()->UICallback("kzgame:back", BACK));
+    EXPECT_EQ(game->GetGameMode(), nullptr);
+    Frames(30);
+}
+
+TEST_F(kzUIGame, WithoutTheApplicationOrTheAdLayerMessagesAreLoggedNotLost) {
+    kzUI ui;
+    testsupport::LogCapture logs;
+    EXPECT_FALSE(ui.UICallback("play", BUTTON));
+    EXPECT_TRUE(logs.contains("no application"));
+    EXPECT_FALSE(ui.UICallback("kzAdsShow:x", BUTTON));
+    EXPECT_TRUE(logs.contains("no ad layer"));
 }
 
 TEST_F(kzUIGame, WithoutAReferenceIconTheReferenceSizeFallsBack) {
