@@ -7,6 +7,7 @@
 #include "engine/window/Window.h"
 #include "game/app/ORV.h"
 #include "kzlib/core/kzGameMode.h"
+#include "kzlib/debug/kzDebug.h"
 
 namespace {
 
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
     if (!platform.Launch(game, static_cast<int>(size.width), static_cast<int>(size.height), options->headless)) {
         std::fprintf(stderr, "desktop: launch failed\n");
         return 1;
+    }
+    if (options->debug && kzDebug::Get() != nullptr) {
+        kzDebug::Get()->SetImGuiEnabled(true);
     }
     if (!run.frames && !run.script && platform.IsHeadless()) {
         run.frames = DEFAULT_HEADLESS_FRAMES;
