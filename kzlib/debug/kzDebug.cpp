@@ -219,7 +219,12 @@ void kzDebug::ToggleImGui() {
     }
     scene->addChild(layer, IMGUI_LAYER_Z, IMGUI_LAYER_NAME);
     _SetupIniSettings();
-    engine::ImGuiExtension::getInstance().addRenderLoop(DEBUG_MENU_NAME, [this]() { DrawDebugMenu(); });
+    // The registration outlives the layer, so it reaches the manager through its pointer.
+    engine::ImGuiExtension::getInstance().addRenderLoop(DEBUG_MENU_NAME, []() {
+        if (kzDebug* debug = Get()) {
+            debug->DrawDebugMenu();
+        }
+    });
 }
 
 void kzDebug::_SetupIniSettings() {
@@ -264,6 +269,10 @@ void kzDebug::_ReadSettingsLine(const char* line) {
 }
 
 void kzDebug::DrawDebugMenu() {
+    // The overlay draws after the application's update: its frame is over.
+    if (kzProfiler* profiler = kzProfiler::Get()) {
+        profiler->EndFrame();
+    }
     const std::string version = kzGame::Get() != nullptr ? kzGame::Get()->GetVersion() : "";
     ImGui::TextWrapped("%s", version.c_str());
     ImGui::Text("Scale: %.1f", static_cast<double>(ImGui::GetIO().FontGlobalScale));

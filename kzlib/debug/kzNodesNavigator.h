@@ -28,9 +28,11 @@ public:
     bool recursiveDraw = true;
     bool onlyLayoutables = false;
 
+    // The editor of a node's transform, colour, text, layout and sprite data.
+    void _ShowEditor(engine::Node* node);
+
 private:
     void _Show(engine::Node* node);
-    void _ShowEditor(engine::Node* node);
     static bool _SelectKeyHeld();
 
     engine::RefPtr<engine::Node> m_selected;

@@ -27,7 +27,7 @@ void kzProfiler::Start(const std::string& name) {
     if (info.start != 0 || info.end != 0) {
         kzLogError("already started?");
     }
-    info.start = nowSeconds();
+    info.start = m_clock ? m_clock() : nowSeconds();
     info.depth = m_depth++;
 }
 
@@ -39,7 +39,7 @@ void kzProfiler::End(const std::string& name) {
     if (info.end != 0) {
         kzLogError("already ended?");
     }
-    info.end = nowSeconds();
+    info.end = m_clock ? m_clock() : nowSeconds();
     --m_depth;
 }
 
@@ -67,11 +67,6 @@ void kzProfiler::EndFrame() {
     }
     m_recording = m_enabled;
     m_frame.clear();
-}
-
-void kzProfiler::PostUpdate(float dt) {
-    kzManager::PostUpdate(dt);
-    EndFrame();
 }
 
 void kzProfiler::_AddToHistory() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,8 +9,8 @@
 #include "kzlib/core/kzSingleton.h"
 
 // Times named, nested sections of a frame. Recording follows the enabled flag one frame late
-// (at EndFrame, which closes every application frame); while not recording, Start and End
-// return at once. It keeps each section's durations over the last frames and the slowest
+// (at EndFrame, which the debug overlay calls once the application's update is over); while not
+// recording, Start and End return at once. It keeps each section's durations over the last frames and the slowest
 // frame, and shows both in its debug window.
 class kzProfiler : public kzManager, public kzSingleton<kzProfiler> {
 public:
@@ -35,11 +36,11 @@ public:
     // Closes the frame being recorded (into the history, and as the slowest frame when its
     // "all" took longest) and starts recording when profiling is enabled.
     void EndFrame();
-    // The application's frame ends after every manager's update.
-    void PostUpdate(float dt) override;
 
     void ImGui();
 
+    // Seconds of a monotonic clock; tests set their own.
+    void _SetClock(std::function<double()> clock) { m_clock = std::move(clock); }
     void SetEnabled(bool enabled) { m_enabled = enabled; }
     bool IsRecording() const { return m_recording; }
     const Frame& GetFrame() const { return m_frame; }
@@ -59,6 +60,7 @@ private:
     static void _DrawChart(const char* title, Frame frame);
     void _DrawHistory() const;
 
+    std::function<double()> m_clock;
     int m_depth = 0;
     Frame m_frame;
     Frame m_slowest;
