@@ -29,6 +29,7 @@ namespace {
 constexpr float TOUCH_EXTRA_PADDING = 4;
 constexpr float INI_SAVING_RATE = 1.0f;
 constexpr float FONT_GLOBAL_SCALE = 2.5f;
+const ImVec2 WINDOW_SHARE(0.5f, 0.4f);
 
 engine::Scene* ApplicationScene() { return kzGame::Get() != nullptr ? kzGame::Get()->GetScene() : nullptr; }
 
@@ -295,6 +296,10 @@ void kzDebug::DrawDebugMenu() {
             window.draw();
             continue;
         }
+        // Windows whose content fills what is left (logs, the navigator's tree) would fit
+        // themselves to nothing: the first opening gives them a share of the screen.
+        const ImVec2 display = ImGui::GetIO().DisplaySize;
+        ImGui::SetNextWindowSize(ImVec2(display.x * WINDOW_SHARE.x, display.y * WINDOW_SHARE.y), ImGuiCond_FirstUseEver);
         if (ImGui::Begin(window.name.c_str(), &ticked)) {
             window.draw();
         }
