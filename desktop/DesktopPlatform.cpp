@@ -51,6 +51,10 @@ bool DesktopPlatform::Launch(engine::Application& application, int width, int he
         engine::log("desktop: no window; the frames run undrawn");
     }
     director->setOpenGLView(engine::GLView::createWithFrameSize("desktop", frame));
+    if (m_renderer) {
+        // The start-up's choice of the high-definition art depends on what the GPU takes.
+        director->getOpenGLView()->setMaxTextureSize(m_renderer->getMaxTextureSize());
+    }
     // What the app's Java side reports as soon as the library is loaded.
     engine::JavaHost& java = engine::JavaHost::instance();
     java.callFromJava("version_name", "desktop");

@@ -54,6 +54,8 @@ public:
     // Draw calls and vertices of the last finished frame (render targets included).
     unsigned getDrawnBatches() const override { return m_lastDrawCalls; }
     unsigned getDrawnVertices() const override { return m_lastVertices; }
+    // The largest texture side the driver takes.
+    int getMaxTextureSize() const { return m_maxTextureSize; }
 
     // The default framebuffer as drawn so far (read it before the swap): rows from the top,
     // opaque. Empty when there is nothing to read.

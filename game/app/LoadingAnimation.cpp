@@ -15,6 +15,10 @@ LoadingAnimation::~LoadingAnimation() {
 }
 
 void LoadingAnimation::FadeIn() {
+    // A later load shows its bar again, hidden as the previous one ended.
+    if (m_bar != nullptr) {
+        m_bar->setVisible(true);
+    }
     Update(0);
     if (kzGame* game = kzGame::Get(); game != nullptr && game->GetScene() != nullptr && m_node->getParent() == nullptr) {
         game->GetScene()->addChild(m_node.get());

@@ -32,10 +32,6 @@ void RemoveAndRelease(engine::Node*& node) {
 
 BackgroundStars::~BackgroundStars() { _Forget(); }
 
-float BackgroundStars::Uniform(kzRandom& random) {
-    return static_cast<float>(random.ExtractNumber() & 0xFFFF) / 65535.0f;
-}
-
 void BackgroundStars::_Forget() {
     RemoveAndRelease(m_stars);
     RemoveAndRelease(m_shootingStars);
@@ -58,7 +54,7 @@ void BackgroundStars::Update(float dt) {
     if (mainMenu) {
         m_shootingTimer -= dt;
         if (m_shootingTimer < 0) {
-            m_shootingTimer = 1 + Uniform(*kzRandom::Global);
+            m_shootingTimer = 1 + kzRandom::Global->ExtractUnit();
             _ShootStar();
         }
     }
@@ -106,24 +102,24 @@ bool BackgroundStars::_Install() {
         random.ExtractNumber();
         engine::Sprite* star = engine::Sprite::createWithSpriteFrame(frame);
         star->setOpacity(0);
-        star->setScale(f + Uniform(random) * 5.5f * f);
+        star->setScale(f + random.ExtractUnit() * 5.5f * f);
         if (random.ExtractNumber() % 2 == 1) {
             star->setColor(BLUE_STAR);
         }
-        const float delay = Uniform(random) * FADE_DELAY_MAX;
+        const float delay = random.ExtractUnit() * FADE_DELAY_MAX;
         const auto opacity = static_cast<std::uint8_t>(random.ExtractNumber() % 50 + 30);
-        const float duration = FADETO_DELAY_MIN + Uniform(random) * (FADETO_DELAY_MAX - FADETO_DELAY_MIN);
+        const float duration = FADETO_DELAY_MIN + random.ExtractUnit() * (FADETO_DELAY_MAX - FADETO_DELAY_MIN);
         if (delay == 0 && duration == 0) {
             star->setOpacity(opacity);
         } else {
             star->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeTo::create(duration, opacity)));
         }
         m_stars->addChild(star);
-        const float x = Uniform(random) * frameSize.width;
-        const float y = Uniform(random) * frameSize.height;
+        const float x = random.ExtractUnit() * frameSize.width;
+        const float y = random.ExtractUnit() * frameSize.height;
         star->setPosition(x, y);
     }
-    m_shootingTimer = 1 + Uniform(*kzRandom::Global);
+    m_shootingTimer = 1 + kzRandom::Global->ExtractUnit();
     m_shootingStars = kzScenix::Node("shootingstarcontainer");
     m_shootingStars->retain();
     scene->addChild(m_shootingStars, Z_ORDER);
@@ -137,11 +133,11 @@ void BackgroundStars::_ShootStar() {
     }
     const engine::Size area = ScreenSize::SafeArea();
     kzRandom& random = *kzRandom::Global;
-    star->setScale(0.5f + Uniform(random) * 0.4f);
+    star->setScale(0.5f + random.ExtractUnit() * 0.4f);
     star->setOpacity(static_cast<std::uint8_t>(random.ExtractNumber() % 180 + 20));
-    const float x = -0.3f * area.width + Uniform(random) * 1.6f * area.width;
-    const float y = -0.3f * area.height + Uniform(random) * 1.6f * area.height;
+    const float x = -0.3f * area.width + random.ExtractUnit() * 1.6f * area.width;
+    const float y = -0.3f * area.height + random.ExtractUnit() * 1.6f * area.height;
     star->setPosition(x, y);
-    star->setRotation(Uniform(random) * 360);
+    star->setRotation(random.ExtractUnit() * 360);
     m_shootingStars->addChild(star);
 }

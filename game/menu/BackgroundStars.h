@@ -5,8 +5,6 @@
 #include "engine/scene/Node.h"
 #include "kzlib/core/kzManager.h"
 
-class kzRandom;
-
 // The field of 70 twinkling stars that drift across every screen, and the shooting stars of
 // the main menu. The field is drawn from a fixed seed, so it looks the same at every install.
 class BackgroundStars : public kzManager {
@@ -32,14 +30,13 @@ public:
     engine::Node* GetStars() const { return m_stars; }
     engine::Node* GetShootingStars() const { return m_shootingStars; }
 
-    // (next number AND 0xFFFF) / 65535: the uniform draw of the shell's animations.
-    static float Uniform(kzRandom& random);
+    // Moves every star right and up; a star past an edge re-enters at the opposite one.
+    void _Drift(float dt, const engine::Size& area);
 
 private:
     bool _Install();
     void _ShootStar();
     void _Forget();
-    void _Drift(float dt, const engine::Size& area);
 
     engine::Node* m_stars = nullptr;
     engine::Node* m_shootingStars = nullptr;

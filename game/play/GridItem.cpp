@@ -10,7 +10,6 @@
 #include "engine/resources/AnimationCache.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/widgets/Sprite.h"
-#include "game/menu/BackgroundStars.h"
 #include "game/model/Cell.h"
 #include "game/model/Direction.h"
 #include "game/progress/SaveData.h"
@@ -176,7 +175,7 @@ void GridItem::_PlayAnim(engine::Sprite* sprite, engine::Animation* animation, A
             if (mode == ANIM_LOOP_RANDOM) {
                 // Items of one kind do not pulse together.
                 loop->step(0);
-                loop->step(BackgroundStars::Uniform(*kzRandom::Global) * loop->getInnerAction()->getDuration());
+                loop->step(kzRandom::Global->ExtractUnit() * loop->getInnerAction()->getDuration());
             }
         })));
 }

@@ -6,7 +6,6 @@
 #include "engine/core/RefFactory.h"
 #include "engine/resources/AnimationCache.h"
 #include "engine/resources/SpriteFrameCache.h"
-#include "game/menu/BackgroundStars.h"
 #include "game/play/RaySprite.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzRandom.h"
@@ -32,7 +31,7 @@ bool RayNode::_Init(engine::Node* scaleSource) {
     }
     setName("RayNode");
     m_grid = scaleSource;
-    m_animTime = BackgroundStars::Uniform(*kzRandom::Global) * ANIM_TIME_SPREAD;
+    m_animTime = kzRandom::Global->ExtractUnit() * ANIM_TIME_SPREAD;
     setVisible(false);
     scheduleUpdate();
     return true;

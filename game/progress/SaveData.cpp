@@ -8,6 +8,7 @@
 #include "game/progress/Pack.h"
 #include "game/progress/Packs.h"
 #include "kzlib/core/kzGame.h"
+#include "kzlib/core/kzTest.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/save/kzSave.h"
@@ -325,7 +326,8 @@ int SaveData::GetNbClassicPacksCompleted() const {
 }
 
 std::string SaveData::SaveFileName() {
-    return kzGame::Get() ? kzGame::Get()->GetGameShortName() : "dbg";
+    const std::string name = kzGame::Get() ? kzGame::Get()->GetGameShortName() : "dbg";
+    return kzTest::TestMode ? "debug_" + name : name;
 }
 
 bool SaveData::SaveGame(kzSaveRWWrapper* wrapper) {

@@ -16,6 +16,8 @@ public:
 
     void Seed(unsigned seed);
     uint32_t ExtractNumber();
+    // (next number AND 0xFFFF) / 65535: the uniform draw in [0, 1] of the game's animations.
+    float ExtractUnit() { return static_cast<float>(ExtractNumber() & 0xFFFF) / 65535.0f; }
     void Twist();
 
 private:

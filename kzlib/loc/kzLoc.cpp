@@ -9,6 +9,7 @@
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/core/kzTest.h"
 #include "kzlib/loc/kzLanguageTable.h"
 #include "kzlib/loc/kzLocFormat.h"
 #include "kzlib/loc/kzTextCSVParser.h"
@@ -102,6 +103,11 @@ void kzLoc::_ReadTable() {
 }
 
 void kzLoc::_RequestFontPage() {
+    if (kzTest::TestMode) {
+        m_pageArrived = false;
+        m_loadingStep = STEP_FONT_READY;
+        return;
+    }
     m_loadingStep = STEP_FONT_WAIT;
     m_pageArrived = false;
     m_pageRequest = std::make_shared<int>(m_loadingIndex);

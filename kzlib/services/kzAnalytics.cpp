@@ -108,7 +108,8 @@ bool kzAnalytics::AddEvent(const std::string& event, const std::string& key1, co
         } else {
             params.push_back({*key, *text});
         }
-        design += ":" + DesignPart(*text);
+        design.push_back(':');
+        design.append(DesignPart(*text));
     }
     if (!valueKey.empty()) {
         params.push_back({valueKey, value});
@@ -122,7 +123,11 @@ bool kzAnalytics::AddEvent(const std::string& event, const std::string& key1, co
 void kzAnalytics::AddProgressionEvent(PEType type, const std::string& levelType, const std::string& name,
                                       const std::string& sub, int score) {
     using Param = engine::AnalyticsHost::Param;
-    const std::string levelName = sub.empty() ? name : name + ":" + sub;
+    std::string levelName = name;
+    if (!sub.empty()) {
+        levelName.push_back(':');
+        levelName.append(sub);
+    }
     if (type == PE_START) {
         engine::AnalyticsHost::instance().logEvent(
             "level_start", {Param{"level_name", levelName}, Param{"level_type", levelType}});

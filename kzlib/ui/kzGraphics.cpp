@@ -60,6 +60,9 @@ void kzGraphics::Update(float) {
     engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
     if (view != nullptr) {
         view->setDesignResolutionSize(frame.width, frame.height, view->getResolutionPolicy());
+        // The view gives its safe area in design points: read it again in the new ones, or the
+        // layouts would use the old units for a frame and be redone in the next.
+        _ReadScreen(frame, safe);
     }
     _ComputeScreenInfos(frame, safe);
     if (kzUI* ui = kzUI::Get()) {

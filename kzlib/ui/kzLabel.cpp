@@ -1,6 +1,7 @@
 #include "kzlib/ui/kzLabel.h"
 
-#include <string_view>
+#include <algorithm>
+#include <optional>
 
 #include "engine/platform/Utf.h"
 #include "kzlib/core/kzGenerics.h"

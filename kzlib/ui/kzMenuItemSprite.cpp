@@ -67,7 +67,7 @@ void kzMenuItemSprite::_ShowUnselected() {
     if (mode == MODE_OPACITY && getNormalImage() != nullptr) {
         getNormalImage()->setOpacity(releasedOpacity);
     }
-    if (mode == MOVE && moveNode != nullptr && _IsRestCaptured()) {
+    if (mode == MOVE && moveNode && _IsRestCaptured()) {
         moveNode->setPosition(restPosition);
     }
     RunAll(onUnselected);
@@ -85,7 +85,7 @@ void kzMenuItemSprite::SetMode(Mode newMode, const engine::Vec2& offset, engine:
     moveNode = node != nullptr ? node : getChildByTag(MOVE_NODE_TAG);
     if (mode == MOVE) {
         restPosition = engine::Vec2(FLT_MAX, FLT_MAX);
-        if (moveNode == nullptr) {
+        if (!moveNode) {
             kzLogError("special node required when using MOVE");
         }
     }
@@ -101,7 +101,7 @@ void kzMenuItemSprite::_CaptureRestPosition() {
 }
 
 void kzMenuItemSprite::ApplyMoveMode() {
-    if (moveNode == nullptr) {
+    if (!moveNode) {
         return;
     }
     if (!_IsRestCaptured()) {

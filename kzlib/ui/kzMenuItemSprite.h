@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/RefPtr.h"
 #include "engine/core/Vec2.h"
 #include "engine/widgets/MenuItemSprite.h"
 
@@ -45,7 +46,8 @@ public:
     engine::Vec2 restPosition{FLT_MAX, FLT_MAX};
     engine::Vec2 pressedPosition;
     Mode mode = MODE_NONE;
-    engine::Node* moveNode = nullptr;
+    // Held, so a child removed meanwhile cannot leave the feedback pointing at nothing.
+    engine::RefPtr<engine::Node> moveNode;
     // In sizes of the normal image.
     engine::Vec2 moveOffset;
     // Opaque until SetMode gives other values, so choosing the opacity mode alone changes nothing.

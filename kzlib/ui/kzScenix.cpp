@@ -1,7 +1,9 @@
 #include "kzlib/ui/kzScenix.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/DelayTime.h"
@@ -166,7 +168,9 @@ void SetIdentity(engine::Node* node) {
     node->setScale(1.0f);
 }
 
-void PlaceAtCenter(engine::Node* parent, engine::Node* child) { PlaceRelative(parent, child, engine::Vec2(0.5f, 0.5f)); }
+void PlaceAtCenter(engine::Node* parent, engine::Node* child) {
+    PlaceRelative(parent, child, engine::Vec2(0.5f, 0.5f));
+}
 
 void PlaceRelative(engine::Node* parent, engine::Node* child, const engine::Vec2& f) {
     if (child->getParent() == nullptr) {

@@ -185,6 +185,9 @@ void kzUILayoutable::_ComputeLayout(const kzUILayout* layout, engine::Vec2* posi
     float h = layout->IdealSize.height;
     const engine::Size& maxSize = layout->MaxSize;
     const bool bothGiven = w > 0 && h > 0;
+    if (!(w > 0) && !(h > 0) && (maxSize.width > 0 || maxSize.height > 0)) {
+        kzLogError("can't have max without ideal, no sense");
+    }
     if (!bothGiven && w > 0) {
         h = aspect != 0 ? w / aspect * A : -1.0f;
         if (maxSize.height > 0 && h > maxSize.height) {

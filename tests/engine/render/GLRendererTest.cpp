@@ -321,3 +321,14 @@ TEST_F(GLRendererTest, ATexturesGLObjectsGoWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GLRendererTest, ReportsTheLargestTextureSideTheDriverTakes) {
+    GLint driver = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driver);
+    EXPECT_GT(driver, 0);
+    EXPECT_EQ(renderer().getMaxTextureSize(), driver);
+}
+
+}  // namespace

@@ -73,3 +73,18 @@ TEST(kzStringHash, PinnedVectors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(kzRandomUnit, TheUnitDrawTakesTheLowSixteenBits) {
+    kzRandom a(7);
+    kzRandom b(7);
+    for (int i = 0; i < 100; ++i) {
+        const float unit = a.ExtractUnit();
+        EXPECT_FLOAT_EQ(unit, static_cast<float>(b.ExtractNumber() & 0xFFFF) / 65535.0f);
+        EXPECT_GE(unit, 0.0f);
+        EXPECT_LE(unit, 1.0f);
+    }
+}
+
+}  // namespace

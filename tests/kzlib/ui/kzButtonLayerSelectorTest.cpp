@@ -101,6 +101,14 @@ TEST_F(kzButtonLayerSelectorTest, ADestroyedListenerLeavesTheList) {
     EXPECT_EQ(selector.listeners, std::vector<kzButtonLayerListener*>{&other});
 }
 
+TEST(kzButtonLayerListenerTest, WithoutASelectorAListenerIsReportedAndHarmless) {
+    testsupport::LogCapture log;
+    {
+        Listener orphan(0);
+    }
+    EXPECT_TRUE(log.contains("Error: no button layer selector"));
+}
+
 TEST(kzButtonLayerSelectorSingletonTest, ASecondSelectorTakesOverAndSaysSo) {
     kzButtonLayerSelector first;
     testsupport::LogCapture log;

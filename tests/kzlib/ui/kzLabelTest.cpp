@@ -56,6 +56,8 @@ TEST_F(kzLabelTest, TagsAreRemovedAndRecordedByLetter) {
         {"<color=#FF0000>A<color=#00FF00>B</color>C</color>",
          "ABC",
          {{0, Color(255, 0, 0, 0)}, {1, Color(0, 255, 0, 0)}, {3, Color(255, 255, 255, 0)}, {17, Color(255, 255, 255, 0)}}},
+        {"\xf0\x9f\x98\x80<color=#FF0000>A</color>", "\xf0\x9f\x98\x80" "A",
+         {{2, Color(255, 0, 0, 0)}, {3, Color(255, 255, 255, 0)}}},
         {"no tags", "no tags", {}},
     };
     for (const Case& c : cases) {

@@ -66,6 +66,14 @@ TEST_F(kzUILayoutableTest, IdealWidthKeepsTheProportionsAndMaxHeightBoundsThem) 
     }
 }
 
+TEST_F(kzUILayoutableTest, AMaximumWithoutAnIdealSizeIsReported) {
+    testsupport::LogCapture log;
+    kzUILayoutableNode* node = Placed(100, 50, Layout("a", engine::Vec2(0, 0), engine::Vec2(0, 0),
+                                                      engine::Size(-1, -1), engine::Size(0.1f, -1)));
+    EXPECT_TRUE(log.contains("Error: can't have max without ideal, no sense"));
+    EXPECT_EQ(node->getScaleX(), 1.0f);
+}
+
 TEST_F(kzUILayoutableTest, NoIdealSizeKeepsTheScaleAndOnlyMoves) {
     kzUILayoutableNode* node = MakeNode(100, 40);
     screen.scene()->addChild(node);

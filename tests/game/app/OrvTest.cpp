@@ -1,0 +1,344 @@
+// The game run as the desktop runs it, headless on the null renderer over the built asset tree:
+// the first load, the start on the tutorial, a level solved through the model and recorded.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/host/AnalyticsHost.h"
+#include "engine/host/GameAnalyticsHost.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/resources/TextureCache.h"
+#include "engine/widgets/ProgressTimer.h"
+#include "engine/widgets/Sprite.h"
+#include "game/app/LoadingAnimation.h"
+#include "game/app/ORV.h"
+#include "game/menu/GMMainMenu.h"
+#include "game/model/Level.h"
+#include "game/play/GMGame.h"
+#include "game/progress/Pack.h"
+#include "game/progress/Packs.h"
+#include "game/progress/PackSave.h"
+#include "game/progress/SaveData.h"
+#include "kzlib/core/kzTest.h"
+#include "kzlib/save/kzSaveRWWrapperFilename.h"
+#include "kzlib/services/kzAnalytics.h"
+#include "tests/support/HeadlessDirector.h"
+#include "tests/support/WritableFolder.h"
+
+namespace {
+
+constexpr int MAX_LOAD_FRAMES = 2000;
+
+class OrvTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        m_previousRoot = files.getResourceRoot();
+        m_previousPaths = files.getSearchPaths();
+        engine::AnalyticsHost::instance().clear();
+        engine::GameAnalyticsHost::instance().clear();
+        kzAnalytics::PROPERTIES.clear();
+        kzGame::_googleplay_instant.Set(false);
+        kzTest::TestMode = true;
+    }
+    void TearDown() override {
+        Stop();
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        files.setResourceRoot(m_previousRoot);
+        files.setSearchPaths(m_previousPaths);
+        kzAnalytics::PROPERTIES.clear();
+        kzTest::TestMode = false;
+    }
+
+    void Launch(float width = 1280, float height = 720) {
+        m_headless = std::make_unique<testsupport::HeadlessDirector>(width, height, false);
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        files.setResourceRoot(KZ_ASSET_ROOT);
+        files.setSearchPaths({});
+        GMMainMenu::_entry_screen = GMMainMenu::SCREEN_NONE;
+        m_game = std::make_unique<ORV>(nullptr);
+        ASSERT_TRUE(m_game->onLaunchFinished());
+    }
+    void Stop() {
+        m_game.reset();
+        m_headless.reset();
+    }
+    void Frames(int count, float dt = testsupport::HeadlessDirector::kFrameDt) {
+        for (int i = 0; i < count; ++i) {
+            engine::TextureCache::getInstance().waitForAsyncLoads();
+            m_headless->runFrames(1, dt);
+        }
+    }
+    // Frames until the condition holds; false when it never did.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = MAX_LOAD_FRAMES) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (condition()) {
+                return true;
+            }
+            Frames(1);
+        }
+        return condition();
+    }
+    static bool Playing() { return GMGame::Get() != nullptr && GMGame::Get()->GetState() == GMGame::GS_PLAYING; }
+    static void SolveThroughTheModel(GMGame& game) {
+        for (Cell* cell : game.GetLevel()->GetCells()) {
+            cell->current = cell->solution;
+        }
+        game.LevelChanged();
+    }
+
+    testsupport::WritableFolder m_folder;
+    std::unique_ptr<testsupport::HeadlessDirector> m_headless;
+    std::unique_ptr<ORV> m_game;
+    std::string m_previousRoot;
+    std::vector<std::string> m_previousPaths;
+};
+
+TEST_F(OrvTest, AFirstRunLoadsBehindTheLogoAndOpensTheFirstTutorialLevel) {
+    Launch();
+    LoadingAnimation* loading = m_game->GetLoadingAnimation();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return loading->GetBar() != nullptr && loading->GetBar()->getPercentage() > 0; }));
+    EXPECT_EQ(loading->GetNode()->getParent(), m_game->GetScene());
+    EXPECT_EQ(loading->GetLogo()->getOpacity(), LoadingAnimation::DIM_OPACITY);
+    EXPECT_EQ(loading->GetBar()->getOpacity(), 255);
+    ASSERT_TRUE(RunUntil([] { return GMGame::Get() != nullptr; }));
+    EXPECT_EQ(loading->GetNode()->getParent(), nullptr);
+    EXPECT_FALSE(loading->GetBar()->isVisible());
+    EXPECT_EQ(GMGame::_s_pack_id, "A");
+    EXPECT_EQ(GMGame::_s_level_id, 0);
+    // The mode made its level and started in the frame it came in; the next one plays.
+    EXPECT_EQ(GMGame::Get()->GetState(), GMGame::GS_PLAYING);
+    EXPECT_TRUE(m_game->GetScene()->getChildByName("bg") != nullptr);
+    const engine::Node* stars = m_game->GetBackgroundStars().GetStars();
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->getChildrenCount(), static_cast<size_t>(BackgroundStars::STAR_COUNT));
+    const std::vector<engine::AnalyticsHost::Event> starts = engine::AnalyticsHost::instance().events("level_start");
+    ASSERT_EQ(starts.size(), 1u);  // a tutorial level sends no pack event
+    EXPECT_EQ(starts[0].params[1], (engine::AnalyticsHost::Param{"level_type", "level"}));
+}
+
+TEST_F(OrvTest, ASolvedLevelRunsTheEndOfLevelTimersAndIsRecorded) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    GMGame& game = *GMGame::Get();
+    Pack* pack = game.GetPack();
+    SolveThroughTheModel(game);
+    Frames(1);
+    EXPECT_EQ(game.GetEOLState(), GMGame::EOL_CORRECT);
+    Frames(27);  // 0.47 s: not yet
+    EXPECT_EQ(game.GetState(), GMGame::GS_PLAYING);
+    Frames(3);
+    ASSERT_EQ(game.GetState(), GMGame::GS_LEVEL_COMPLETE);
+    EXPECT_EQ(game.GetEOLAnim().GetState(), EOLAnim::RUNNING);
+    EXPECT_TRUE(SaveData::Main->GetPackSave(pack)->IsLevelCompleted(0));
+    EXPECT_EQ(game.GetCompletedBefore(), 0);
+    EXPECT_EQ(game.GetCompletedAfter(), 1);
+    Frames(static_cast<int>(EOLAnim::TOTAL_LENGTH * 60) + 2);
+    EXPECT_EQ(game.GetState(), GMGame::GS_EOL_SCREEN);
+
+    const std::vector<engine::AnalyticsHost::Event> ends = engine::AnalyticsHost::instance().events("level_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].params[0], (engine::AnalyticsHost::Param{"level_name", pack->GetAnalyticsName() + ":1"}));
+    EXPECT_EQ(ends[0].params[1], (engine::AnalyticsHost::Param{"success", std::int64_t{1}}));
+    const auto progression = engine::GameAnalyticsHost::instance().state().progressionEvents;
+    ASSERT_EQ(progression.size(), 2u);
+    EXPECT_EQ(progression[1], (engine::GameAnalyticsHost::ProgressionEvent{2, "level", pack->GetAnalyticsName(), "1", 0}));
+    EXPECT_TRUE(engine::AnalyticsHost::instance().events(kzAnalytics::EventTutorialComplete).empty());
+
+    // The save file holds it: a save data read from it has the level completed.
+    SaveData reread(false);
+    kzSaveRWWrapperFilename file(SaveData::SaveFileName().c_str(), KZ_FILE_SCRAMBLED);
+    ASSERT_TRUE(reread.LoadGame(file));
+    EXPECT_EQ(SaveData::SaveFileName(), "debug_qmt");
+    EXPECT_TRUE(reread.GetPackSave(pack)->IsLevelCompleted(0));
+    EXPECT_TRUE(reread.CompletedAtLeastOneLevel());
+}
+
+TEST_F(OrvTest, AFullButWrongBoardShowsItsErrorsAfterASecondAndAHalf) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    GMGame& game = *GMGame::Get();
+    // Every light and block of the solution, with the first light and block swapped.
+    SolveThroughTheModel(game);
+    Cell* light = nullptr;
+    Cell* block = nullptr;
+    for (Cell* cell : game.GetLevel()->GetCells()) {
+        light = light == nullptr && cell->solution == CT_LIGHT ? cell : light;
+        block = block == nullptr && cell->solution == CT_BLOCK ? cell : block;
+    }
+    ASSERT_TRUE(light != nullptr && block != nullptr);
+    std::swap(light->current, block->current);
+    game.LevelChanged();
+    Frames(1);
+    EXPECT_EQ(game.GetEOLState(), GMGame::EOL_FULL_WRONG);
+    Frames(87);
+    EXPECT_FALSE(game.GetShowErrors().IsOn());
+    Frames(3);
+    EXPECT_TRUE(game.GetShowErrors().IsOn());
+    EXPECT_EQ(game.GetEOLState(), GMGame::EOL_ERRORS_SHOWN);
+    EXPECT_EQ(game.GetShowErrors().GetPlayerUses(), 0);
+    game.LevelChanged();  // a board change hides them; the machine holds for its 30 s
+    Frames(120);
+    EXPECT_FALSE(game.GetShowErrors().IsOn());
+    EXPECT_EQ(game.GetEOLState(), GMGame::EOL_ERRORS_SHOWN);
+    std::swap(light->current, block->current);  // now correct: the hold ends at once
+    game.LevelChanged();
+    Frames(1);
+    EXPECT_EQ(game.GetEOLState(), GMGame::EOL_CORRECT);
+}
+
+TEST_F(OrvTest, WithProgressTheNextRunStaysOnTheMainMenuAndAnEarlyBackgroundKeepsTheSave) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    SolveThroughTheModel(*GMGame::Get());
+    ASSERT_TRUE(RunUntil([] { return GMGame::Get()->GetState() == GMGame::GS_LEVEL_COMPLETE; }, 120));
+    Stop();
+    const std::string saved = m_folder.read("debug_qmt.sav");
+    ASSERT_FALSE(saved.empty());
+
+    Launch();
+    Frames(1);
+    m_game->onEnterBackground();  // before the first load has read the file
+    m_game->onEnterForeground();
+    EXPECT_EQ(m_folder.read("debug_qmt.sav"), saved);
+    ASSERT_TRUE(RunUntil([&] { return m_game->GetGameMode() != nullptr; }));
+    Frames(5);
+    EXPECT_EQ(m_game->GetGameModeId(), GMMainMenu::MODE_ID);
+    EXPECT_EQ(GMGame::Get(), nullptr);
+    EXPECT_NE(dynamic_cast<GMMainMenu*>(m_game->GetGameMode()), nullptr);
+}
+
+TEST_F(OrvTest, AnUnknownPackGoesBackToTheMainMenu) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    GMGame::LoadGameWithLevel("no such pack", 3);
+    ASSERT_TRUE(RunUntil([&] { return m_game->GetGameModeId() == GMMainMenu::MODE_ID && m_game->GetGameMode() != nullptr; }, 10));
+}
+
+TEST_F(OrvTest, TheBoardIsFittedInThePartOfTheScreenLeftToItInBothOrientations) {
+    struct Case {
+        float width, height;
+        engine::Rect board;  // what the split of the screen leaves, less the margin
+    };
+    // Landscape: right of the 0.3 menu column, under the level number's 0.07; portrait: above
+    // the bar (0.15 of the height, the tutorial's bar has no help) and under the menu row and
+    // the level number (0.08 + 0.07).
+    const Case cases[] = {
+        {1280, 720, {0.3f * 1280 + 10.8f, 10.8f, 0.7f * 1280 - 21.6f, 0.93f * 720 - 21.6f}},
+        {720, 1280, {10.8f, 0.15f * 1280 + 10.8f, 720 - 21.6f, 0.70f * 1280 - 21.6f}},
+    };
+    for (const Case& c : cases) {
+        Launch(c.width, c.height);
+        ASSERT_TRUE(RunUntil(Playing));
+        const engine::Rect& rect = GMGame::Get()->GetBoardRect();
+        EXPECT_NEAR(rect.origin.x, c.board.origin.x, 0.1f) << c.width;
+        EXPECT_NEAR(rect.origin.y, c.board.origin.y, 0.1f) << c.width;
+        EXPECT_NEAR(rect.size.width, c.board.size.width, 0.1f) << c.width;
+        EXPECT_NEAR(rect.size.height, c.board.size.height, 0.1f) << c.width;
+        Stop();
+        std::filesystem::remove(m_folder.path() + "/debug_qmt.sav");
+    }
+}
+
+TEST_F(OrvTest, APackStartsWithItsLevelEventThenItsPackEventAndTheCheckpointStaysWithItsLevel) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    Pack* pack = Packs::Get()->GetClassicPack(1);
+    ASSERT_NE(pack, nullptr);
+    engine::AnalyticsHost::instance().clear();
+    GMGame::LoadGameWithLevel(pack->GetId(), 0);
+    ASSERT_TRUE(RunUntil([&] { return Playing() && GMGame::Get()->GetPack() == pack; }));
+    const std::vector<engine::AnalyticsHost::Event> events = engine::AnalyticsHost::instance().events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].params[1], (engine::AnalyticsHost::Param{"level_type", "level"}));
+    EXPECT_EQ(events[1].params[0], (engine::AnalyticsHost::Param{"level_name", pack->GetAnalyticsName()}));
+    EXPECT_EQ(events[1].params[1], (engine::AnalyticsHost::Param{"level_type", "pack"}));
+
+    GMGame& game = *GMGame::Get();
+    Cell* free = nullptr;
+    for (Cell* cell : game.GetLevel()->GetCells()) {
+        free = free == nullptr && !cell->IsPlanet() ? cell : free;
+    }
+    free->current = CT_NOT_LIGHT;
+    game.LevelChanged();
+    game.SaveCheckpoint();
+    free->current = CT_UNKNOWN;
+    game.LevelChanged();
+    EXPECT_TRUE(game.RestoreCheckpoint());
+    EXPECT_EQ(free->current, CT_NOT_LIGHT);
+
+    game.GoToNextLevel();  // another level, loaded fresh: the checkpoint is not offered there
+    EXPECT_EQ(GMGame::_s_level_id, 1);
+    const std::string before = game.GetLevel()->GetCellsString();
+    EXPECT_FALSE(game.RestoreCheckpoint());
+    EXPECT_EQ(game.GetLevel()->GetCellsString(), before);
+    engine::AnalyticsHost::instance().clear();
+}
+
+TEST_F(OrvTest, CompletingTheLastLevelOfAPackSendsThePackEventFirstAndTheTutorialItsOwn) {
+    struct Case {
+        const char* what;
+        bool tutorial;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"the tutorial's last missing level", true, {"level_end", kzAnalytics::EventTutorialComplete}},
+        {"a pack's last missing level", false, {"level_end", "level_end"}},
+    };
+    for (const Case& c : cases) {
+        Launch();
+        ASSERT_TRUE(RunUntil(Playing));
+        Pack* pack = c.tutorial ? GMGame::Get()->GetPack() : Packs::Get()->GetClassicPack(1);
+        LevelStats stats;
+        for (int i = 1; i < (c.tutorial ? 5 : pack->GetNbLevels()); ++i) {
+            SaveData::Main->AddCompletedLevel(pack, i, stats);
+        }
+        if (!c.tutorial) {
+            GMGame::LoadGameWithLevel(pack->GetId(), 0);
+            ASSERT_TRUE(RunUntil([&] { return Playing() && GMGame::Get()->GetPack() == pack; }));
+        }
+        engine::AnalyticsHost::instance().clear();
+        SolveThroughTheModel(*GMGame::Get());
+        ASSERT_TRUE(RunUntil([] { return GMGame::Get()->GetState() == GMGame::GS_LEVEL_COMPLETE; }, 60)) << c.what;
+        std::vector<std::string> names;
+        for (const engine::AnalyticsHost::Event& event : engine::AnalyticsHost::instance().events()) {
+            names.push_back(event.name);
+        }
+        EXPECT_EQ(names, c.events) << c.what;
+        if (!c.tutorial) {
+            const auto events = engine::AnalyticsHost::instance().events("level_end");
+            EXPECT_EQ(events[0].params[2], (engine::AnalyticsHost::Param{"level_type", "pack"}));
+            EXPECT_EQ(events[1].params[2], (engine::AnalyticsHost::Param{"level_type", "level"}));
+        }
+        Stop();
+        std::filesystem::remove(m_folder.path() + "/debug_qmt.sav");
+    }
+}
+
+TEST_F(OrvTest, ABoardEmptiedAndLeftForTheBackgroundDropsItsSavedGame) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    Pack* pack = Packs::Get()->GetClassicPack(1);
+    GMGame::LoadGameWithLevel(pack->GetId(), 2);
+    ASSERT_TRUE(RunUntil([&] { return Playing() && GMGame::Get()->GetPack() == pack; }));
+    GMGame& game = *GMGame::Get();
+    Cell* free = nullptr;
+    for (Cell* cell : game.GetLevel()->GetCells()) {
+        free = free == nullptr && !cell->IsPlanet() ? cell : free;
+    }
+    free->current = CT_LIGHT;
+    game.LevelChanged();
+    m_game->onEnterBackground();
+    m_game->onEnterForeground();
+    EXPECT_TRUE(SaveData::Main->HasLevelSave(pack, 2));
+    free->current = CT_UNKNOWN;
+    game.LevelChanged();
+    m_game->onEnterBackground();
+    m_game->onEnterForeground();
+    EXPECT_FALSE(SaveData::Main->HasLevelSave(pack, 2));
+}
+
+}  // namespace
