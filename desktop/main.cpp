@@ -7,7 +7,7 @@
 #include "engine/window/Window.h"
 #include "game/app/ORV.h"
 #include "kzlib/core/kzGameMode.h"
-#include "kzlib/debug/kzDebug.h"
+#include "game/debug/Debug.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "desktop: launch failed\n");
         return 1;
     }
-    if (options->debug && kzDebug::Get() != nullptr) {
-        kzDebug::Get()->SetImGuiEnabled(true);
+    if (options->debug) {
+        Debug::OpenOverlay();
     }
     if (!run.frames && !run.script && platform.IsHeadless()) {
         run.frames = DEFAULT_HEADLESS_FRAMES;
