@@ -1,6 +1,8 @@
 #include "game/debug/Debug.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <imgui.h>
 
@@ -55,8 +57,12 @@ void Debug::OpenOverlay() {
         kzLogError("Debug: no application to open the overlay in");
         return;
     }
+    const std::vector<kzDebug::CustomDebug>& registry = debug->GetRegistry();
+    const bool registered = std::any_of(registry.begin(), registry.end(),
+                                        [](const kzDebug::CustomDebug& window) { return window.name == "MiscUI"; });
+    // One manager for the application: it is never uninstalled while the run lasts.
     static std::unique_ptr<Debug> manager;
-    if (!manager) {
+    if (!registered) {
         manager = std::make_unique<Debug>();
         game->AddManager(manager.get());
         manager->Install();
