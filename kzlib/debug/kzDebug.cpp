@@ -16,6 +16,7 @@
 #include "kzlib/debug/kzDebugVars.h"
 #include "kzlib/debug/kzNodesInfo.h"
 #include "kzlib/debug/kzProfiler.h"
+#include "kzlib/debug/kzServicePanels.h"
 #include "kzlib/save/kzSave.h"
 #include "kzlib/services/kzConfig.h"
 #include "kzlib/ui/kzGraphics.h"
@@ -170,6 +171,10 @@ void kzDebug::_RegisterFrameworkWindows() {
         }
         ImGui::Columns(1);
     }, "kzLibs", true);
+    AddDebug("kzAchievements", &kzServicePanels::Achievements, "kzLibs", true);
+    AddDebug("kzCloudSave", &kzServicePanels::CloudSave, "kzLibs", true);
+    AddDebug("kzGPG", &kzServicePanels::GPG, "kzLibs", true);
+    AddDebug("kzNotifications", &kzServicePanels::Notifications, "kzLibs", true);
     AddDebug("kzSave", []() {
         if (kzSave::Get() == nullptr) {
             NotAvailable();

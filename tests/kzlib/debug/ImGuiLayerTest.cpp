@@ -148,9 +148,24 @@ TEST_F(kzDebugOverlay, TheFrameworkRegistersItsWindows) {
         names.push_back(window.name);
     }
     for (const char* name : {"Logs", "Performance", "kzConfig", "kzDebugVars", "kzGraphics", "kzInput",
-                             "kzNodesNavigator", "kzProfiler", "kzSave", "ImGuiDemo"}) {
+                             "kzNodesNavigator", "kzProfiler", "kzSave", "ImGuiDemo", "kzAchievements", "kzCloudSave",
+                             "kzGPG", "kzNotifications"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     }
+}
+
+TEST_F(kzDebugOverlay, EveryFrameworkWindowDrawsTicked) {
+    Launch();
+    kzDebug& debug = *kzDebug::Get();
+    debug.SetImGuiEnabled(true);
+    for (const kzDebug::CustomDebug& window : debug.GetRegistry()) {
+        debug._Ticked(window.name) = true;
+    }
+    Frames(2);
+    for (const char* name : {"Performance", "kzAchievements", "kzGPG", "kzNotifications", "kzConfig"}) {
+        EXPECT_NE(ImGui::FindWindowByName(name), nullptr) << name;
+    }
+    debug.SetImGuiEnabled(false);
 }
 
 }  // namespace
