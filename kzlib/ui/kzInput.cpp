@@ -137,7 +137,10 @@ void kzInput::_UpdateTouches(float dt) {
         std::lock_guard<std::mutex> lock(_mutex);
         _beganIds.clear();
         for (const engine::Touch& tap : _quickTaps) {
-            _gestures.emplace_back(tap.getId(), 0).AddPosition(tap.getLocation(), dt);
+            kzGesture& gesture = _gestures.emplace_back(tap.getId(), 0);
+            gesture.AddPosition(tap.getLocation(), dt);
+            // Already over, even when a new touch of the same id is down now.
+            gesture.justUp = true;
         }
         _quickTaps.clear();
     }

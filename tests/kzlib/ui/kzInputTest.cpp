@@ -54,6 +54,19 @@ TEST_F(kzInputTest, ATapBetweenTwoFramesIsOneGestureSeenForOneUpdate) {
     EXPECT_TRUE(input.GetGestures(false).empty());
 }
 
+TEST_F(kzInputTest, AQuickTapEndsEvenWhenItsIdIsDownAgain) {
+    headless.touchBegin(3, 10, 10);
+    headless.touchEnd(3, 10, 10);
+    headless.touchBegin(3, 200, 200);
+    Frame();
+    ASSERT_EQ(input.GetGestures(true).size(), 2u);
+    EXPECT_FALSE(input.GetGesture(0)->justUp);
+    EXPECT_TRUE(input.GetGesture(1)->justUp);
+    Frame();
+    ASSERT_EQ(input.GetGestures(true).size(), 1u);
+    EXPECT_EQ(input.GetGesture(0)->positions[0].position, engine::Vec2(200, 200));
+}
+
 TEST_F(kzInputTest, AFingerLivesFromItsFirstUpdateToTheOneAfterItsRelease) {
     headless.touchBegin(1, 100, 100);
     Frame();
@@ -119,6 +132,14 @@ TEST_F(kzInputTest, TwoFingersAreTwoGesturesOldestFirst) {
     ASSERT_EQ(input.GetGestures(true).size(), 1u);
     EXPECT_EQ(input.GetGesture(0)->id, 2);
     EXPECT_EQ(input.GetGesture(1), nullptr);
+}
+
+TEST_F(kzInputTest, AGestureRemembersTheLayerItBeganOn) {
+    selector.Add(2);
+    selector.Update(DT);
+    headless.touchBegin(1, 10, 10);
+    Frame();
+    EXPECT_EQ(input.GetGesture(0)->buttonLayer, 2);
 }
 
 TEST_F(kzInputTest, TheSecondaryButtonIsLeftOutOfThePrimaryList) {

@@ -1,7 +1,9 @@
 #include "tests/kzlib/ui/kzPopupTestScreen.h"
 
 #include "engine/platform/FileUtils.h"
+#include "engine/resources/FontAtlasCache.h"
 #include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/view/GLView.h"
 #include "kzlib/ui/kzScenix.h"
 
@@ -11,9 +13,16 @@ namespace {
 
 const char* const SHEETS[] = {"1_0.plist", "1_1.plist", "2_0.plist"};
 
+// Fonts and images are cached by name: other tests' files of the same names must not stay.
+void _ForgetCachedFiles() {
+    engine::FontAtlasCache::getInstance().removeAllFontAtlases();
+    engine::TextureCache::getInstance().removeAllTextures();
+}
+
 }  // namespace
 
 kzPopupTestScreen::kzPopupTestScreen(float frameWidth, float frameHeight) : headless(frameWidth, frameHeight) {
+    _ForgetCachedFiles();
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setResourceRoot(KZ_ASSET_ROOT);
     files.setSearchPaths({"sd/", ""});
@@ -34,6 +43,7 @@ kzPopupTestScreen::~kzPopupTestScreen() {
         engine::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(sheet);
     }
     kzUIPopup::DEFAULT_FULLSCREEN_BG_COLOR = engine::Color4B(255, 255, 255, 155);
+    _ForgetCachedFiles();
 }
 
 void kzPopupTestScreen::Frames(int count) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include "engine/scene/Node.h"
 #include "engine/view/GLView.h"
@@ -178,17 +179,23 @@ TEST_F(kzSwipeTest, WithoutInertiaAReleaseEndsOff) {
     EXPECT_FLOAT_EQ(swipe.velocity, 0);
 }
 
-TEST_F(kzSwipeTest, LeavingTheSwipesLayerReleasesTheDrag) {
+TEST_F(kzSwipeTest, AChangeOfTheCurrentLayerReleasesTheDrag) {
     kzSwipe swipe;
-    InitVertical(swipe);
-    swipe.buttonLayer = 0;
+    swipe.Init(WHOLE, content, engine::Vec2(0, -500), engine::Vec2(0, 0), false, 0);
+    Frame();
     Drag(1, 320, 240, 0, -20, 5);
     ASSERT_TRUE(swipe.IsActive());
-    swipe.buttonLayer = 3;  // no longer the current layer
+    selector.Add(1);  // a popup opens
+    selector.Update(DT);
     headless.touchMove(1, 320, 100);
     Frame();
     EXPECT_FALSE(swipe.IsActive());
     EXPECT_EQ(swipe.gesture, nullptr);
+    // The finger goes on moving: the content (without inertia) stays.
+    const float released = content->getPositionY();
+    headless.touchMove(1, 320, 50);
+    Frame();
+    EXPECT_FLOAT_EQ(content->getPositionY(), released);
 }
 
 TEST_F(kzSwipeTest, ABarePointSnapsBackAtRelease) {
@@ -282,6 +289,42 @@ TEST(kzSwipeBase, TheRubberBandShowsAThirdOfTheOvershoot) {
     EXPECT_FLOAT_EQ(kzSwipeBase::_AdaptOutOfBounds(150, 0, 50), 80);
     EXPECT_FLOAT_EQ(kzSwipeBase::_AdaptOutOfBounds(20, 0, 50), 20);
     EXPECT_EQ(kzSwipeBase::_StateToStr(static_cast<kzSwipeState>(9)), "unknown");
+}
+
+}  // namespace
+
+namespace {
+
+// The debug panels draw with and without gestures and swipes.
+TEST_F(kzSwipeTest, DebugPanelsDrawInEveryState) {
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(800, 600);
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    kzSwipe bare;
+    bare.Init(WHOLE, nullptr, engine::Vec2(0, -500), engine::Vec2(0, 0), true, -1);
+    kzSwipe withNode;
+    InitVertical(withNode);
+    const auto panels = [&] {
+        ImGui::NewFrame();
+        ImGui::Begin("input");
+        input.ImGui();
+        swipes.ImGui();
+        ImGui::End();
+        ImGui::Render();
+    };
+    panels();
+    Drag(1, 320, 240, 0, -20, 3);
+    panels();
+    headless.touchEnd(1, 320, 180);
+    Frame();
+    panels();
+    EXPECT_EQ(swipes.GetSwipes().size(), 2u);
+    ImGui::DestroyContext();
 }
 
 }  // namespace

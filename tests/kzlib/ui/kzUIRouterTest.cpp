@@ -6,6 +6,8 @@
 #include "engine/host/JavaHost.h"
 #include "kzlib/ui/kzUI.h"
 #include "engine/widgets/MenuItemSprite.h"
+#include "kzlib/ui/kzUILayoutableMenu.h"
+#include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
 #include "kzlib/ui/kzUIPopup.h"
 #include "tests/kzlib/core/kzTestGame.h"
 #include "tests/support/LogCapture.h"
@@ -123,6 +125,36 @@ TEST_F(kzUIGame, TheQuitQuestionAsksYesOrNoAndBackMeansYes) {
     EXPECT_TRUE(kzUI::Get()->UICallback("kzgame:back", BACK));
     EXPECT_EQ(game->GetGameMode(), nullptr);
     Frames(30);
+}
+
+TEST_F(kzUIGame, MenuButtonsSendTheirMessageOrCallTheirFunction) {
+    Launch();
+    game->SetGameModeId(1);
+    Frames(1);
+    auto* mode = dynamic_cast<kztest::RecordingMode*>(game->GetGameMode());
+    engine::Node* parent = engine::Node::create();
+    kzUILayoutableMenu* menu = kzUI::CreateMenu(parent, "screen menu");
+    EXPECT_EQ(menu->getParent(), parent);
+    EXPECT_EQ(menu->getName(), "screen menu");
+    kzUILayoutableMenuItemSprite* play = kzUI::Get()->CreateButton(menu, "button_play.png", "play", ADVANCE);
+    int calls = 0;
+    kzUILayoutableMenuItemSprite* seen = nullptr;
+    kzUILayoutableMenuItemSprite* other =
+        kzUI::CreateButton(menu, "button_other", [&](kzUILayoutableMenuItemSprite* item) {
+            ++calls;
+            seen = item;
+        });
+    EXPECT_EQ(menu->getChildrenCount(), 2u);
+    play->activate();
+    other->activate();
+    EXPECT_EQ(mode->messages, std::vector<std::string>{"play"});
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seen, other);
+    // Nobody answers once the mode is gone.
+    testsupport::LogCapture logs;
+    game->Quit();
+    play->activate();
+    EXPECT_TRUE(logs.contains("unhandled ui message play (button)"));
 }
 
 TEST_F(kzUIGame, WithoutTheApplicationOrTheAdLayerMessagesAreLoggedNotLost) {
