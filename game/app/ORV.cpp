@@ -1,5 +1,6 @@
 #include "game/app/ORV.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Color4F.h"
@@ -11,6 +12,7 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/audio/kzAudio.h"
 #include "kzlib/core/kzGameMode.h"
+#include "kzlib/core/kzTest.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/services/kzAnalytics.h"
 #include "kzlib/services/kzLeaderboards.h"
@@ -54,11 +56,15 @@ void ORV::Init() {
     // once it exists.
     AddManager(&m_config);
     Config::Init();
-    m_config.GetDownloader().SetBaseURL(m_settings.configBaseUrl);
+    // Test runs never reach the configuration server.
+    m_config.GetDownloader().SetBaseURL(kzTest::TestMode ? "" : m_settings.configBaseUrl);
     kzMoreGames::GAMES = m_settings.moreGames;
     AddManager(&m_achievements);
     AddManager(&m_backgroundStars);
-    kzAnalytics::PROPERTIES.push_back(ANA_INSTANT_PROPERTY);
+    if (std::find(kzAnalytics::PROPERTIES.begin(), kzAnalytics::PROPERTIES.end(), ANA_INSTANT_PROPERTY) ==
+        kzAnalytics::PROPERTIES.end()) {
+        kzAnalytics::PROPERTIES.push_back(ANA_INSTANT_PROPERTY);
+    }
     kzAnalytics::GAMEANALYTICS_GAME_KEY = m_settings.gameKey;
     kzAnalytics::GAMEANALYTICS_SECRET_KEY = m_settings.secretKey;
     kzGame::Init();
@@ -92,6 +98,7 @@ void ORV::Update(float dt) {
         m_saveData->playTime += dt;
     }
     kzGame::Update(dt);
+    m_cloudAchUI.Update(dt);
 }
 
 SoundType ORV::ClickSound(kzUIType type) {
@@ -108,10 +115,11 @@ void ORV::PlaySound(kzUIType type) {
 }
 
 bool ORV::UICallback(const std::string& message, kzUIType type) {
-    const bool handled = kzGame::UICallback(message, type);
+    const bool handled =
+        message.rfind("caui", 0) == 0 ? m_cloudAchUI.UICallback(message) : kzGame::UICallback(message, type);
     PlaySound(type);
-    // The cloud popup's "caui" messages and the language popup's "language_" ones go on to
-    // their controllers here once they exist; until then the game mode's answer stands.
+    // The language popup's "language_" messages go on to their controller here once it exists;
+    // until then the game mode's answer stands.
     return handled;
 }
 

@@ -12,6 +12,7 @@
 #include "game/progress/Achievements.h"
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
+#include "game/services/CloudAchUI.h"
 #include "game/services/Config.h"
 #include "kzlib/core/kzGame.h"
 
@@ -54,6 +55,7 @@ public:
     BackgroundStars& GetBackgroundStars() { return m_backgroundStars; }
     const GameSettings& GetSettings() const { return m_settings; }
     Config& GetConfig() { return m_config; }
+    CloudAchUI& GetCloudAchUI() { return m_cloudAchUI; }
 
 private:
     Background m_background;
@@ -68,4 +70,5 @@ private:
     BackgroundStars m_backgroundStars;
     GameSettings m_settings;
     Config m_config;
+    CloudAchUI m_cloudAchUI;
 };

@@ -13,6 +13,7 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/services/kzLeaderboards.h"
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzScenix.h"
 #include "kzlib/ui/kzUIPopup.h"
@@ -380,7 +381,9 @@ void GMGame::_CompleteLevel() {
         }
         m_tooEasy.LevelCompleted(IsTutorial(), m_stats);
         save->SaveGame();
-        // The leaderboard takes the completed total here once the game services submit scores.
+        if (kzLeaderboards* leaderboards = kzLeaderboards::Get()) {
+            leaderboards->SubmitScore(0, static_cast<unsigned long>(std::max(0, m_completedAfter)));
+        }
     }
     m_highlighter.Stop();
     m_inGameMenu.SetState(InGameMenu::HIDDEN, true, 0);
@@ -437,6 +440,19 @@ void GMGame::_LeaveGame() {
     if (kzGame* game = kzGame::Get()) {
         game->SetGameModeId(GMMainMenu::MODE_ID);
     }
+}
+
+void GMGame::_DEBUG_LoadLevel(std::unique_ptr<Level> level) {
+    if (level == nullptr || m_grid == nullptr) {
+        return;
+    }
+    m_tutorial.Stop();
+    m_highlighter.Stop();
+    m_grid->Unload();
+    m_level = std::move(level);
+    m_grid->Load(m_level.get());
+    _LayoutWholeBoard();
+    _PrepareNewGame();
 }
 
 bool GMGame::UICallback(const std::string& message) {

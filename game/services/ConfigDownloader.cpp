@@ -58,8 +58,8 @@ std::string ConfigDownloader::_GetURL() const {
 
 void ConfigDownloader::_Download() {
     kzNet* net = kzNet::Get();
-    if (!net) {
-        kzLogError("ConfigDownloader: no kzNet to download with");
+    if (!net || _base_url.empty()) {
+        kzLog("Config", "no %s: the defaults and the saved values stay", net ? "server address" : "HTTP manager");
         _finished = true;
         return;
     }

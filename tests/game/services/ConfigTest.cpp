@@ -192,6 +192,26 @@ TEST_F(ConfigTest, NothingIsFetchedBeforeStartAndUnknownKeysAreReported) {
     Config::Init();
 }
 
+TEST_F(ConfigTest, TheAdsPropertyIsTheFirstCustomDimensionOnce) {
+    kzAnalytics::PROPERTIES = {"instant"};
+    Config::Init();
+    Config::Init();
+    EXPECT_EQ(kzAnalytics::PROPERTIES, (std::vector<std::string>{"ads_config", "instant"}));
+    kzAnalytics::PROPERTIES.clear();
+    Config::Init();
+}
+
+TEST_F(ConfigTest, WithoutAServerAddressNothingIsRequested) {
+    Config config;
+    ConfigData data;
+    config.Start(data);
+    config.Update(0);
+    config.Update(20);
+    EXPECT_TRUE(config.GetDownloader().IsFinished());
+    EXPECT_EQ(Requests(), 0);
+    EXPECT_EQ(m_net.GetNbPending(), 0u);
+}
+
 // The reply handler belongs to the downloader: a reply that comes once the configuration is
 // gone is dropped.
 TEST_F(ConfigTest, AReplyAfterTheConfigurationIsGoneIsDropped) {
