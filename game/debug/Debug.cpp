@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include <imgui.h>
@@ -12,6 +13,7 @@
 #include "game/model/Solver.h"
 #include "game/play/FullGrid.h"
 #include "game/play/GMGame.h"
+#include "game/play/Hint.h"
 #include "game/progress/LevelStats.h"
 #include "game/progress/Pack.h"
 #include "game/progress/PackSave.h"
@@ -27,6 +29,53 @@ namespace {
 constexpr float MIN_LEVEL_TIME = 5;
 constexpr float LEVEL_TIME_SPAN = 715;
 constexpr unsigned MAX_HINTS = 9;
+
+// Breaks the one-light-one-block rule of its columns on purpose: a playground for error hints.
+const char* const ERROR_HINT_LEVEL = "*..X X..* 2*X. ..X*";
+
+// The level of each solver rule that reaches it; others take the large one.
+const char* RuleLevel(int rule) {
+    switch (rule) {
+        case 7:
+        case 12: return "7*..X *X... X..*. ..*X4 .0X.*";
+        case 8: return "*..X X..* 2*X. .X*5";
+        case 9: return "X...* 7.*.X .*X.. .X2*1 *1.X.";
+        case 11: return ".*X.. .X.*. *..5X X2..* 2.*X.";
+        case 15: return "4.X.*... *.8..X.. .X*83.0. ...*..X. ...X...* 6.....*X X*.1.4.. 0...X*..";
+        case 16:
+            return "...0X*8... ...X..*..1 0X.4..6.*1 ...*83..X. ....*...1X .*X3...4.. X.*......8 *.....X... "
+                   ".....X2*.. ..3....X.*";
+        default:
+            return ".........4X* ..X7....*... ...*....X.4. X7.......*.. 7*.5..0.0..X *..1.0X..... ....*X...3.. "
+                   "....X..2..*. ...X2*8..... ..7...*X...0 3X*......... ...0.36*1X..";
+    }
+}
+
+// Cells an error-hint kind sets on the error level: (x, y, type) pairs, with its log text.
+struct ErrorHint {
+    const char* log;
+    std::vector<std::tuple<int, int, CType>> cells;
+};
+
+const ErrorHint& ErrorHintOf(int kind) {
+    static const std::vector<ErrorHint> hints = {
+        {"two lights in rc", {{0, 0, CT_LIGHT}, {1, 0, CT_LIGHT}}},
+        {"two blocks in rc", {{0, 0, CT_BLOCK}, {1, 0, CT_BLOCK}}},
+        {"badlyllitrc_should", {{1, 2, CT_BLOCK}, {2, 2, CT_LIGHT}}},
+        {"badlyllitrc_shouldnot", {{0, 0, CT_BLOCK}, {0, 1, CT_LIGHT}}},
+        {"invalid light", {{1, 0, CT_LIGHT}}},
+        {"invalid block", {{1, 0, CT_BLOCK}}},
+        {"invalid empty", {{0, 0, CT_EMPTY}}},
+        {"invalid nolight", {{0, 0, CT_NOT_LIGHT}}},
+        {"invalid noblock", {{3, 0, CT_NOT_BLOCK}}},
+    };
+    return hints[static_cast<size_t>(kind)];
+}
+
+// The hint search's choice of rule, without showing anything.
+struct HintSearch : Hint {
+    using Hint::_HintAlgo;
+};
 
 void CompleteClassicPack(int index, int count) { DEBUG_CompletePack(Packs::Get()->GetClassicPack(index), count, false); }
 
@@ -163,4 +212,64 @@ void Debug::_SolveOneStep() {
         kzLogError("could not resolve level");
     }
     mode->GetLevel()->Apply(steps);
+}
+
+void Debug::_PrepareHint(int kind) {
+    GMGame* mode = GMGame::Get();
+    if (mode == nullptr || kind < 0) {
+        return;
+    }
+    const int rule = kind - NON_SOLVE_ALGO_HINT;
+    mode->_DEBUG_LoadLevel(std::make_unique<Level>(rule < 0 ? ERROR_HINT_LEVEL : RuleLevel(rule), true));
+    Level* level = mode->GetLevel();
+    if (level == nullptr) {
+        return;
+    }
+    if (rule < 0) {
+        const ErrorHint& hint = ErrorHintOf(kind);
+        kzLog("Debug", "%s", hint.log);
+        for (const auto& [x, y, type] : hint.cells) {
+            if (Cell* cell = level->GetCell(x, y)) {
+                cell->current = type;
+            }
+        }
+    } else {
+        kzLog("Debug", "SolveAlgo: %d", rule);
+        if (rule == 2 || rule == 3) {
+            kzLog("Debug", "No Hint for This Algo, next");
+        } else if (rule == 13) {
+            kzLog("Debug", "Cannot find this algo used anywhere");
+        } else {
+            _SolveUntilStep(*level, static_cast<SolveAlgo>(rule));
+        }
+    }
+    mode->OnResolutionChange();
+    if (FullGrid* grid = mode->GetGrid()) {
+        grid->LevelChanged(true);
+    }
+}
+
+void Debug::_SolveUntilStep(Level& level, SolveAlgo rule) {
+    level.Reset();
+    Solver solver(&level);
+    const auto noCell = [](Coords, HLMode, CType) {};
+    const auto noRC = [](RC&, HLMode) {};
+    const auto noText = [](const char*, RC*, CType) {};
+    for (;;) {
+        int lights = 0;
+        int blocks = 0;
+        if (level.IsCorrect(lights, blocks)) {
+            kzLogError("level is solved and we didn't find algo");
+        }
+        level.ComputeRaysLocations();
+        if (HintSearch::_HintAlgo(&level, noCell, noRC, noText) == rule) {
+            return;
+        }
+        const std::vector<SolveStep> steps = solver.SolveOne(ANY_ALGO);
+        if (steps.empty()) {
+            kzLogError("could not resolve level");
+            return;
+        }
+        level.Apply(steps);
+    }
 }

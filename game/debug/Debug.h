@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/model/SolveAlgo.h"
 #include "kzlib/core/kzManager.h"
 
+class Level;
 class Pack;
 
 // Marks levels 0 to count - 1 of the pack completed (all of them with count -1), each not yet
@@ -28,6 +30,11 @@ public:
     void _PrepareEOLOrCompletePack();
     // One solver step of any rule applied to the level being played.
     void _SolveOneStep();
+    // Puts a test level on the board that provokes a hint: an error hint for kinds below
+    // NON_SOLVE_ALGO_HINT, otherwise the solver rule kind - NON_SOLVE_ALGO_HINT.
+    void _PrepareHint(int kind);
+    // Solves the level step by step until the hint search would use the rule.
+    static void _SolveUntilStep(Level& level, SolveAlgo rule);
 
     int _completeMode = 0;
 

@@ -16,6 +16,7 @@
 #include "game/debug/TestkzUIPopup.h"
 #include "game/menu/GMMainMenu.h"
 #include "game/model/Level.h"
+#include "game/model/Solver.h"
 #include "game/play/GMGame.h"
 #include "game/progress/Pack.h"
 #include "game/progress/PackSave.h"
@@ -188,6 +189,28 @@ TEST_F(DebugTest, ThePopupTestModeOpensEveryVariantAndClosesIt) {
         popup->Close(false);
         EXPECT_TRUE(RunUntil([] { return !kzUIPopup::IsAnyPopupOpened(); })) << text;
     }
+}
+
+TEST_F(DebugTest, AnErrorHintLevelIsPutOnTheBoardWithItsCellsSet) {
+    Debug debug;
+    debug._PrepareHint(0);
+    Level& level = *GMGame::Get()->GetLevel();
+    EXPECT_EQ(level.GetWidth(), 4);
+    EXPECT_EQ(level.GetCell(0, 0)->current, CT_LIGHT);
+    EXPECT_EQ(level.GetCell(1, 0)->current, CT_LIGHT);
+    debug._PrepareHint(8);
+    EXPECT_EQ(GMGame::Get()->GetLevel()->GetCell(3, 0)->current, CT_NOT_BLOCK);
+}
+
+TEST_F(DebugTest, ASolverRuleLevelIsSolvedUntilTheHintWouldUseThatRule) {
+    Level level("7*..X *X... X..*. ..*X4 .0X.*", true);
+    Debug::_SolveUntilStep(level, static_cast<SolveAlgo>(7));
+    Solver solver(&level);
+    const std::vector<SolveStep> next = solver.SolveOne(static_cast<SolveAlgo>(7));
+    EXPECT_FALSE(next.empty());
+    Debug debug;
+    debug._PrepareHint(Debug::NON_SOLVE_ALGO_HINT + 7);
+    EXPECT_EQ(GMGame::Get()->GetLevel()->GetCellsString(), level.GetCellsString());
 }
 
 }  // namespace
