@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/Sprite.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/ui/kzLabel.h"
@@ -192,7 +193,11 @@ void TestkzUIPopup::Install() {
             spacer->setContentSize(engine::Size(0, SPACER_HEIGHT));
             menu->addChild(spacer);
         }
-        kzUIPopup::CreateButton(menu, entry.text, entry.open, index % 2 == 0 ? GREEN : RED, BUTTON_SCALE);
+        engine::MenuItemSprite* button =
+            kzUIPopup::CreateButton(menu, entry.text, entry.open, index % 2 == 0 ? GREEN : RED, BUTTON_SCALE);
+        if (button != nullptr) {
+            kzUIPopup::AutoLayoutButton(button, -1, -1);
+        }
         ++index;
     }
     menu->AlignVertically(0, UIPOS_CENTER, UIPOS_CENTER);
