@@ -10,6 +10,7 @@
 #include "engine/host/GameAnalyticsHost.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/resources/TextureCache.h"
+#include "engine/scheduler/Director.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "engine/widgets/Sprite.h"
 #include "game/app/LoadingAnimation.h"
@@ -25,6 +26,7 @@
 #include "kzlib/core/kzTest.h"
 #include "kzlib/save/kzSaveRWWrapperFilename.h"
 #include "kzlib/services/kzAnalytics.h"
+#include "kzlib/ui/kzUIPopup.h"
 #include "tests/support/HeadlessDirector.h"
 #include "tests/support/WritableFolder.h"
 
@@ -43,6 +45,7 @@ protected:
         kzAnalytics::PROPERTIES.clear();
         kzGame::_googleplay_instant.Set(false);
         kzTest::TestMode = true;
+        m_previousBackdrop = kzUIPopup::DEFAULT_FULLSCREEN_BG_COLOR;
     }
     void TearDown() override {
         Stop();
@@ -51,6 +54,7 @@ protected:
         files.setSearchPaths(m_previousPaths);
         kzAnalytics::PROPERTIES.clear();
         kzTest::TestMode = false;
+        kzUIPopup::DEFAULT_FULLSCREEN_BG_COLOR = m_previousBackdrop;
     }
 
     void Launch(float width = 1280, float height = 720) {
@@ -95,12 +99,15 @@ protected:
     std::unique_ptr<ORV> m_game;
     std::string m_previousRoot;
     std::vector<std::string> m_previousPaths;
+    engine::Color4B m_previousBackdrop;
 };
 
 TEST_F(OrvTest, AFirstRunLoadsBehindTheLogoAndOpensTheFirstTutorialLevel) {
     Launch();
     LoadingAnimation* loading = m_game->GetLoadingAnimation();
     ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(engine::Director::getInstance()->getClearColor(), engine::Color4F(0, 0, 30.0f / 255, 1));
+    EXPECT_EQ(kzUIPopup::DEFAULT_FULLSCREEN_BG_COLOR, engine::Color4B(0, 0, 0, 180));
     ASSERT_TRUE(RunUntil([&] { return loading->GetBar() != nullptr && loading->GetBar()->getPercentage() > 0; }));
     EXPECT_EQ(loading->GetNode()->getParent(), m_game->GetScene());
     EXPECT_EQ(loading->GetLogo()->getOpacity(), LoadingAnimation::DIM_OPACITY);
