@@ -12,6 +12,7 @@
 #include "game/progress/Achievements.h"
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
+#include "game/services/Ads.h"
 #include "game/services/CloudAchUI.h"
 #include "game/services/Config.h"
 #include "kzlib/core/kzGame.h"
@@ -55,6 +56,7 @@ public:
     BackgroundStars& GetBackgroundStars() { return m_backgroundStars; }
     const GameSettings& GetSettings() const { return m_settings; }
     Config& GetConfig() { return m_config; }
+    Ads& GetAds() { return m_ads; }
     CloudAchUI& GetCloudAchUI() { return m_cloudAchUI; }
 
 private:
@@ -70,5 +72,6 @@ private:
     BackgroundStars m_backgroundStars;
     GameSettings m_settings;
     Config m_config;
+    Ads m_ads;
     CloudAchUI m_cloudAchUI;
 };

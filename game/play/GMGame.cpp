@@ -13,6 +13,7 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
+#include "game/services/Ads.h"
 #include "kzlib/services/kzLeaderboards.h"
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzScenix.h"
@@ -369,7 +370,9 @@ void GMGame::_CompleteLevel() {
             _AddPackEvent(kzAnalytics::PE_COMPLETE);
         }
         _AddLevelEvent(kzAnalytics::PE_COMPLETE);
-        // The ad pacing counts the completion here once the game's ad manager exists.
+        if (Ads* ads = Ads::Get()) {
+            ads->LevelCompleted();
+        }
         bool tutorialDone = IsTutorial() && m_completedAfter != m_completedBefore && packSave->completed.size() > 4;
         for (int i = 0; tutorialDone && i < Tutorial::LEVELS; ++i) {
             tutorialDone = packSave->IsLevelCompleted(i);
