@@ -172,6 +172,7 @@ void kzDebug::_RegisterFrameworkWindows() {
         ImGui::Columns(1);
     }, "kzLibs", true);
     AddDebug("kzAchievements", &kzServicePanels::Achievements, "kzLibs", true);
+    AddDebug("kzAds", &kzServicePanels::Ads, "kzLibs", true);
     AddDebug("kzCloudSave", &kzServicePanels::CloudSave, "kzLibs", true);
     AddDebug("kzGPG", &kzServicePanels::GPG, "kzLibs", true);
     AddDebug("kzNotifications", &kzServicePanels::Notifications, "kzLibs", true);

@@ -2,10 +2,15 @@
 
 #include <imgui.h>
 
+#include <iterator>
+
 #include "kzlib/core/kzGame.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/services/kzAchievement.h"
 #include "kzlib/services/kzAchievements.h"
+#include "kzlib/services/kzAdBase.h"
+#include "kzlib/services/kzAds.h"
+#include "kzlib/services/kzAdsProvider.h"
 #include "kzlib/services/kzCloudSave.h"
 #include "kzlib/services/kzGPG.h"
 #include "kzlib/services/kzNotifications.h"
@@ -18,6 +23,11 @@ const ImVec4 GREY(0.3f, 0.3f, 0.3f, 1);
 const ImVec4 GREEN(0, 1, 0, 1);
 const ImVec4 ORANGE(1, 0.6f, 0, 1);
 const ImVec4 WHITE(1, 1, 1, 1);
+const ImVec4 MAGENTA(1, 0, 1, 1);
+
+// The one ad provider the manager installs, by name: the manager lists its providers to no one.
+const char* const AD_PROVIDERS[] = {"kzAdsGoogleAds"};
+constexpr size_t EXTRA_INFO_TAIL = 30;
 
 bool IsDone(const kzAchievement& a) {
     return a._valid && (a.IsIncremental() ? a._currentSteps >= a._steps : a._unlocked);
@@ -164,4 +174,104 @@ void kzServicePanels::Achievements() {
         }
         ImGui::PopID();
     }
+}
+
+void kzServicePanels::Ads() {
+    kzAds* ads = kzAds::Get();
+    if (ads == nullptr) {
+        NotAvailable();
+        return;
+    }
+    if (ImGui::Button("Cycle Force Ads")) {
+        ads->DEBUG_CycleForceAdState();
+    }
+    ImGui::SameLine();
+    if (ads->_forced_state == kzAdState::DISABLED) {
+        ImGui::TextUnformatted("Not forcing state");
+    } else {
+        ImGui::Text("Ad state set to (%s) %d", kzAdBase::_state_to_str(ads->_forced_state).c_str(),
+                    static_cast<int>(ads->_forced_state));
+    }
+    ImGui::Separator();
+    ImGui::Text("Need consent: %d", ads->NeedConsent() ? 1 : 0);
+    ImGui::SameLine();
+    ImGui::Checkbox("ForceNeedConsent", &ads->_force_need_consent);
+    ImGui::TextUnformatted(" = Providers = ");
+    for (size_t index = 0; index < std::size(AD_PROVIDERS); ++index) {
+        kzAdsProvider* provider = ads->GetProvider(AD_PROVIDERS[index]);
+        if (provider == nullptr || !ImGui::CollapsingHeader(provider->GetName().c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
+            continue;
+        }
+        ImGui::PushID(provider->GetName().c_str());
+        if (provider->IsActive()) {
+            ImGui::TextColored(MAGENTA, "(active)");
+        } else if (ImGui::SmallButton("Set Active")) {
+            ads->Activate(static_cast<int>(index));
+        }
+        ImGui::SameLine();
+        if (ImGui::SmallButton("Open Debug")) {
+            provider->OpenDebugMenu();
+        }
+        _AdsProvider(*provider);
+        ImGui::PopID();
+    }
+}
+
+void kzServicePanels::_AdsProvider(kzAdsProvider& provider) {
+    ImGui::Columns(2, nullptr, true);
+    ImGui::SetColumnWidth(0, 100);
+    for (kzAdType type : {kzAdType::REWARDED, kzAdType::INTERSTITIAL, kzAdType::BANNER}) {
+        ImGui::PushID(static_cast<int>(type));
+        ImGui::TextUnformatted(kzAdBase::AdTypeStr(type).c_str());
+        ImGui::NextColumn();
+        kzAdBase* ad = provider.Ad(type);
+        if (ad == nullptr) {
+            ImGui::TextUnformatted("(no ad)");
+            ImGui::NextColumn();
+            ImGui::PopID();
+            continue;
+        }
+        const kzAdState state = ad->_GetState();
+        std::string text = kzAdBase::_state_to_str(state);
+        if (state == kzAdState::LOADED_AD) {
+            const std::string extra = ad->DEBUG_ExtraInfo();
+            text += " " + (extra.size() > EXTRA_INFO_TAIL ? extra.substr(extra.size() - EXTRA_INFO_TAIL) : extra);
+        } else if (state == kzAdState::FAILURE) {
+            text += " " + ad->DEBUG_Errors();
+        }
+        ImGui::Text("%s %.1f", text.c_str(), static_cast<double>(ad->GetTimeInState()));
+        ImGui::SameLine();
+        switch (state) {
+            case kzAdState::INITIALIZED:
+                if (ImGui::SmallButton("ForceLoad")) {
+                    ad->Load();
+                }
+                break;
+            case kzAdState::LOADED_AD:
+                if (ImGui::SmallButton("ForceShow")) {
+                    ad->Show();
+                }
+                break;
+            case kzAdState::FAILURE:
+                if (ImGui::SmallButton("ForceRecover")) {
+                    ad->Update(30);
+                }
+                break;
+            case kzAdState::LAUNCHED_AD:
+                if (ImGui::SmallButton("ForceLaunched")) {
+                    ad->Update(120);
+                }
+                break;
+            case kzAdState::SHOWING_AD:
+                if (ImGui::SmallButton("ForceShowed")) {
+                    ad->Update(120);
+                }
+                break;
+            default:
+                break;
+        }
+        ImGui::NextColumn();
+        ImGui::PopID();
+    }
+    ImGui::Columns(1);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class kzAdsProvider;
+
 // The debug windows of the phone services, each drawn into the current GUI window; a service
 // that does not exist shows "Not available".
 class kzServicePanels {
@@ -10,6 +12,7 @@ public:
     static void CloudSave();
     static void Notifications();
     static void Achievements();
+    static void Ads();
 
     // The notifications panel's test notification, kept between frames.
     struct NotificationTest {
@@ -22,4 +25,5 @@ public:
 
 private:
     static void _LaunchNotification(int seconds);
+    static void _AdsProvider(kzAdsProvider& provider);
 };

@@ -162,7 +162,7 @@ TEST_F(kzDebugOverlay, EveryFrameworkWindowDrawsTicked) {
         debug._Ticked(window.name) = true;
     }
     Frames(2);
-    for (const char* name : {"Performance", "kzAchievements", "kzGPG", "kzNotifications", "kzConfig"}) {
+    for (const char* name : {"Performance", "kzAchievements", "kzAds", "kzGPG", "kzNotifications", "kzConfig"}) {
         EXPECT_NE(ImGui::FindWindowByName(name), nullptr) << name;
     }
     debug.SetImGuiEnabled(false);
