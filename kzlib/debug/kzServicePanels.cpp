@@ -67,7 +67,8 @@ kzServicePanels::NotificationTest& kzServicePanels::_Notification() {
 
 void kzServicePanels::_LaunchNotification(int seconds) {
     NotificationTest& test = _Notification();
-    test.lastAction = std::to_string(seconds) + " " + test.name + "/" + test.channel;
+    test.lastAction = std::to_string(seconds);
+    test.lastAction.append(" ").append(test.name).append("/").append(test.channel);
     kzNotifications::Get()->Set(test.name, seconds, test.lastAction, test.channel, test.channelName);
 }
 
@@ -147,7 +148,7 @@ void kzServicePanels::Achievements() {
         if (!a._valid) {
             progress = "invalid";
         } else if (a.IsIncremental()) {
-            progress = std::to_string(a._currentSteps) + "/" + std::to_string(a._steps);
+            progress.append(std::to_string(a._currentSteps)).append("/").append(std::to_string(a._steps));
         }
         const ImVec4 colour = !a._valid ? GREY
                               : IsDone(a) ? GREEN
@@ -235,9 +236,9 @@ void kzServicePanels::_AdsProvider(kzAdsProvider& provider) {
         std::string text = kzAdBase::_state_to_str(state);
         if (state == kzAdState::LOADED_AD) {
             const std::string extra = ad->DEBUG_ExtraInfo();
-            text += " " + (extra.size() > EXTRA_INFO_TAIL ? extra.substr(extra.size() - EXTRA_INFO_TAIL) : extra);
+            text.append(" ").append(extra, extra.size() > EXTRA_INFO_TAIL ? extra.size() - EXTRA_INFO_TAIL : 0);
         } else if (state == kzAdState::FAILURE) {
-            text += " " + ad->DEBUG_Errors();
+            text.append(" ").append(ad->DEBUG_Errors());
         }
         ImGui::Text("%s %.1f", text.c_str(), static_cast<double>(ad->GetTimeInState()));
         ImGui::SameLine();
