@@ -94,6 +94,9 @@ void GameContents::Prepare(ORV* app, kzContents& contents) {
 }
 
 void GameContents::ChooseStartingGameMode() {
+    if (GMGame::LoadLevelFromCommandLine()) {
+        return;
+    }
     if (SaveData::Main != nullptr && !SaveData::Main->CompletedAtLeastOneLevel()) {
         GMGame::LoadTutorial();
     }

@@ -12,11 +12,16 @@
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzGame.h"
+#include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
 #include "game/services/Ads.h"
 #include "kzlib/services/kzLeaderboards.h"
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzScenix.h"
+#include "kzlib/loc/kzLoc.h"
+#include "kzlib/ui/kzButtonLayerSelector.h"
+#include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
+#include "kzlib/ui/kzUI.h"
 #include "kzlib/ui/kzUIPopup.h"
 
 namespace {
@@ -31,12 +36,27 @@ constexpr int INDICATORS_HELP_LEVELS = 2;
 
 }  // namespace
 
-GMGame::GMGame() {
+GMGame::GMGame()
+    : m_inGameMenu(m_hint, m_showErrors), m_showErrors(m_hint, m_stats), m_tutorialHintShowErrors(m_stats) {
     if (s_instance != nullptr) {
         kzLogError("already existing singleton");
     }
     s_instance = this;
+    AddManager(&m_hint);
+    AddManager(&m_inGameMenu);
+    AddManager(&m_levelNumber);
+    AddManager(&m_hint.GetInstructions());
+    AddManager(&m_showErrors.GetInstructions());
+    AddManager(&m_tutorialHintShowErrors.GetInstructions());
+    AddManager(&m_topSection);
     AddManager(&m_eolAnim);
+    // It does its work only when called; registered so that it lives and leaves with the mode.
+    AddManager(&m_undo);
+    m_topSection.AddElement("hint", &m_hint);
+    m_topSection.AddElement("show_errors", &m_showErrors);
+    m_topSection.AddElement("tutorial_hse", &m_tutorialHintShowErrors);
+    m_topSection.AddElement("level_number", &m_levelNumber);
+    m_topSection.SetLevelOver([this] { return m_state >= GS_LEVEL_COMPLETE; });
 }
 
 GMGame::~GMGame() {
@@ -57,6 +77,21 @@ void GMGame::LoadTutorial() { LoadGameWithLevel(Tutorial::PACK_ID, 0); }
 
 bool GMGame::IsTutorial() { return Tutorial::IsTutorialLevel(_s_pack_id, _s_level_id); }
 
+bool GMGame::LoadLevelFromCommandLine() {
+    const kzGame* game = kzGame::Get();
+    const std::string option = game != nullptr ? game->GetCommandLineParameterValue("level") : "";
+    const size_t colon = option.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == option.size() ||
+        option.find_first_not_of("0123456789", colon + 1) != std::string::npos || option.size() - colon > 6) {
+        if (!option.empty()) {
+            kzLogError("GMGame: -level wants PACK:INDEX, not %s", option.c_str());
+        }
+        return false;
+    }
+    LoadGameWithLevel(option.substr(0, colon), std::stoi(option.substr(colon + 1)));
+    return true;
+}
+
 void GMGame::Install() {
     kzGameMode::Install();
     m_grid = FullGrid::create("main");
@@ -71,6 +106,7 @@ void GMGame::Install() {
                 m_grid->ToggleRemoveIndicators(type);
             }
         });
+    m_hint.SetGame(this, m_inGameMenu.GetHintButton());
     _SetState(GS_LOAD);
 }
 
@@ -84,6 +120,7 @@ void GMGame::Uninstall() {
 void GMGame::_SetState(int state) {
     if (m_state == GS_PLAYING) {
         m_showErrors.SetOn(false, false);
+        m_hint.Show(false, HINT_BUTTON, nullptr);
     }
     m_state = state;
     switch (state) {
@@ -137,7 +174,7 @@ bool GMGame::_LoadLevel(Pack* pack, int index) {
     }
     m_level = std::move(level);
     m_grid->Load(m_level.get());
-    m_inGameMenu.SetLevelInfo(index + 1, m_level->GetWidth(), m_level->GetHeight());
+    m_inGameMenu.SetLevelInfo(pack);
     m_levelNumber.SetLevel(_s_level_id + 1);
     m_tutorial.Init(_s_pack_id, index);
     _LayoutWholeBoard();
@@ -175,6 +212,7 @@ bool GMGame::_LoadLevel(Pack* pack, int index) {
 
 void GMGame::_PrepareNewGame() {
     m_stats.Reset();
+    m_hint.Show(false, HINT_BUTTON, nullptr);
     m_topSection.Reset();
     m_tutorialHintShowErrors.Reset();
     m_showErrors.SetOn(false, false);
@@ -267,6 +305,7 @@ void GMGame::_LayoutWholeBoard() {
 
 void GMGame::LevelChanged() {
     m_grid->LevelChanged(false);
+    m_hint.Show(false, HINT_BUTTON, nullptr);
     m_showErrors.SetOn(false, false);
     m_input.LevelChanged(m_level.get());
     m_tutorialHintShowErrors.LevelChanged();
@@ -305,8 +344,10 @@ void GMGame::Update(float dt) {
             if (SaveData::Main != nullptr) {
                 SaveData::Main->gamePlayTime += dt;
             }
-            m_input.Update(dt, [this](const Coords& cell) { return _CanChangeCell(cell); });
             if (!m_inGameMenu.IsSubMenuOpen()) {
+                // Read only while the stroke can be applied: a stroke that the submenu ends is
+                // released (and recorded) once the submenu closes.
+                m_input.Update(dt, [this](const Coords& cell) { return _CanChangeCell(cell); });
                 m_stats.time += dt;
                 _CheckInput();
                 _CheckForEOL(dt);
@@ -401,9 +442,11 @@ void GMGame::_OpenEndOfLevelScreen() {
     if (ORV* app = ORV::Get(); app != nullptr && m_level != nullptr && m_pack != nullptr) {
         app->GetAchievements().CheckAll(m_level->GetWidth(), m_pack->GetLevelDiff(static_cast<unsigned>(m_levelIndex)), &m_stats);
     }
-    m_eolPopup = m_tooEasy.WantPopup();
-    if (m_eolPopup != nullptr) {
+    if (kzUIPopup* popup = m_tooEasy.WantPopup()) {
         AddUIEvent("tooeasy", "");
+        // An opened popup deletes itself once closed: the pointer is forgotten from then on.
+        popup->params.onClose = [this] { m_eolPopup = nullptr; };
+        m_eolPopup = popup->Open();
     }
 }
 
@@ -445,6 +488,38 @@ void GMGame::_LeaveGame() {
     }
 }
 
+void GMGame::_CheckInput() {
+    if (m_grid == nullptr || m_level == nullptr || !m_grid->isVisible()) {
+        return;
+    }
+    if (m_input.held || m_input.released) {
+        if (m_input.justPressed) {
+            m_stroke.Begin(*m_level);
+        }
+        const CType type = m_input.typeToSet;
+        if (type == CT_EMPTY) {
+            m_grid->SetRemoveIndicators(CT_NOT_LIGHT, false);
+            m_grid->SetRemoveIndicators(CT_NOT_BLOCK, false);
+        } else if (type == CT_NOT_LIGHT || type == CT_NOT_BLOCK) {
+            m_grid->SetRemoveIndicators(type, false);
+        }
+        const bool changed = m_stroke.Paint(*m_level, m_input.cellToSet, m_input.hoveredCell, type);
+        if (m_input.released) {
+            m_undo.AddMoves(m_stroke.Finish(*m_level));
+        }
+        if (changed) {
+            LevelChanged();
+            if (ORV* app = ORV::Get()) {
+                app->GetSounds().Play(SOUND_PLACE_ITEM);
+            }
+            return;
+        }
+    }
+    if (m_undo.PressedThisFrame()) {
+        LevelChanged();
+    }
+}
+
 void GMGame::_DEBUG_LoadLevel(std::unique_ptr<Level> level) {
     if (level == nullptr || m_grid == nullptr) {
         return;
@@ -459,11 +534,128 @@ void GMGame::_DEBUG_LoadLevel(std::unique_ptr<Level> level) {
 }
 
 bool GMGame::UICallback(const std::string& message) {
+    if (message == "kzgame:back") {
+        _OnBack();
+        return true;
+    }
+    if (message == "submenu") {
+        AddUIEvent("submenu", "");
+        m_inGameMenu.ToggleSubMenu();
+        return true;
+    }
+    if (message == "submenu:resume") {
+        m_inGameMenu.CloseSubMenu();
+        return true;
+    }
+    if (message == "submenu:retry") {
+        AddUIEvent("retry", "ask");
+        kzUIPopup* popup = kzUIPopup::Create("retry");
+        popup->params.text = kzLoc::GetText("retry");
+        // Its buttons send "retry:yes" and "retry:no".
+        popup->params.buttons = kzUIPopupButtons::YesNo;
+        popup->Open();
+        return true;
+    }
+    if (message == "retry:no") {
+        AddUIEvent("retry", "no");
+        return true;
+    }
     if (message == "submenu:back_to_menu" || message == "eol:back_to_menu") {
         _LeaveGame();
         return true;
     }
+    if (message == "retry:yes" || message == "submenu:save_level_state" || message == "submenu:load_level_state" ||
+        message == "undo" || message == "hint") {
+        if (m_state != GS_PLAYING || m_level == nullptr) {
+            // The level is over (or not started): nothing may change its board any more.
+            return true;
+        }
+        return _HandlePlayMessage(message);
+    }
+    if (message.rfind("rateus:", 0) == 0) {
+        // The rate-the-game prompt answers here once it exists.
+        return false;
+    }
+    if (message.rfind("zoom:", 0) == 0) {
+        return false;
+    }
+    if (message == "share") {
+        AddUIEvent("share", "");
+        kzGame* game = kzGame::Get();
+        const std::string text =
+            (game != nullptr ? game->GetGameNameLocalized() : std::string()) + ". " + kzGenerics::ShareURL("");
+        // The share sheet with its screenshot belongs to the phone services, not in this build yet.
+        kzLogError("GMGame: no share service for \"%s\"", text.c_str());
+        return true;
+    }
     return false;
+}
+
+bool GMGame::_HandlePlayMessage(const std::string& message) {
+    if (message == "retry:yes") {
+        AddUIEvent("retry", "yes");
+        m_level->Reset();
+        _PrepareNewGame();
+        _AddLevelEvent(kzAnalytics::PE_FAIL);
+        _SetState(GS_START);
+        m_inGameMenu.CloseSubMenu();
+    } else if (message == "submenu:save_level_state") {
+        AddUIEvent("save_level_state", "");
+        SaveCheckpoint();
+        m_inGameMenu.CloseSubMenu();
+    } else if (message == "submenu:load_level_state") {
+        if (m_checkpoint.HasAtLeastOneCellSet()) {
+            AddUIEvent("load_level_state", "");
+            if (RestoreCheckpoint()) {
+                m_inGameMenu.CloseSubMenu();
+            }
+        }
+    } else if (message == "undo") {
+        AddUIEvent("undo", "");
+        if (m_undo.Clicked(m_level.get())) {
+            ++m_stats.undos;
+        }
+    } else if (message == "hint") {
+        AddUIEvent("hint", "");
+        if (m_hint.Clicked()) {
+            ++m_stats.hints;
+        }
+    }
+    return true;
+}
+
+void GMGame::_OnBack() {
+    const kzButtonLayerSelector* layers = kzButtonLayerSelector::Get();
+    if (layers != nullptr && layers->currentLayer != 0) {
+        if (m_inGameMenu.IsSubMenuOpen()) {
+            // A question asked from the submenu (retry) waits for its own buttons: the submenu
+            // closes only when it is the popup on top.
+            if (kzUIPopup::FindTopMostPopup() == m_inGameMenu.GetSubMenuPopup()) {
+                m_inGameMenu.CloseSubMenu();
+            }
+        } else if (m_state == GS_EOL_SCREEN) {
+            GMMainMenu::SetEntryPoint(GMMainMenu::SCREEN_LEVELS, m_pack, _s_level_id);
+            if (kzGame* game = kzGame::Get()) {
+                game->SetGameModeId(GMMainMenu::MODE_ID);
+            }
+        }
+        return;
+    }
+    if (m_state == GS_EOL_SCREEN) {
+        // Over the end-of-level screen the submenu's restart would run on a finished level.
+        _LeaveGame();
+        return;
+    }
+    if (m_state != GS_PLAYING && m_state != GS_START) {
+        return;
+    }
+    if (kzGame::_googleplay_instant.Get()) {
+        if (kzUI* ui = kzUI::Get()) {
+            ui->ShowQuitPopup();
+        }
+        return;
+    }
+    m_inGameMenu.OpenSubMenu();
 }
 
 void GMGame::_AddLevelEvent(kzAnalytics::PEType type) {

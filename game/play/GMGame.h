@@ -7,10 +7,13 @@
 #include "game/model/Undo.h"
 #include "game/play/EOLAnim.h"
 #include "game/play/Highlighter.h"
+#include "game/play/Hint.h"
+#include "game/play/Instructions.h"
 #include "game/play/InGameMenu.h"
 #include "game/play/Input.h"
 #include "game/play/LevelNumber.h"
 #include "game/play/ShowErrors.h"
+#include "game/play/Stroke.h"
 #include "game/play/TooEasy.h"
 #include "game/play/TopSection.h"
 #include "game/play/Tutorial.h"
@@ -64,6 +67,9 @@ public:
     static void LoadGameWithLevel(const std::string& packId, int levelIndex);
     static void LoadTutorial();
     static bool IsTutorial();
+    // "-level=PACK:INDEX" on the command line starts that level (a scripted session's way in);
+    // false, and nothing done, without a well-formed one.
+    static bool LoadLevelFromCommandLine();
 
     bool ShowIndicatorsHelp() const;
     void LevelChanged();
@@ -86,6 +92,14 @@ public:
     const LevelState& GetCheckpoint() const { return m_checkpoint; }
     const engine::Rect& GetBoardRect() const { return m_boardRect; }
     ShowErrors& GetShowErrors() { return m_showErrors; }
+    Hint& GetHint() { return m_hint; }
+    Input& GetInput() { return m_input; }
+    Undo& GetUndo() { return m_undo; }
+    TopSection& GetTopSection() { return m_topSection; }
+    LevelNumber& GetLevelNumber() { return m_levelNumber; }
+    TutorialHintShowErrors& GetTutorialHintShowErrors() { return m_tutorialHintShowErrors; }
+    TooEasy& GetTooEasy() { return m_tooEasy; }
+    const Stroke& GetStroke() const { return m_stroke; }
     InGameMenu& GetInGameMenu() { return m_inGameMenu; }
     EOLAnim& GetEOLAnim() { return m_eolAnim; }
     int GetCompletedBefore() const { return m_completedBefore; }
@@ -96,7 +110,7 @@ public:
     void _PrepareNewGame();
     void _SaveLevelState();
     void _LayoutWholeBoard();
-    void _CheckInput() {}
+    void _CheckInput();
     void _CheckForEOL(float dt);
     void _AddLevelEvent(kzAnalytics::PEType type);
     void _AddPackEvent(kzAnalytics::PEType type);
@@ -106,11 +120,15 @@ public:
 
 private:
     void _CompleteLevel();
+    void _OnBack();
+    // Messages that change the board or the checkpoint act only while the level is played.
+    bool _HandlePlayMessage(const std::string& message);
     void _OpenEndOfLevelScreen();
     void _ChangeEOLState(int state);
     bool _CanChangeCell(const Coords& cell);
     static int _CompletedTotal();
 
+    Hint m_hint;
     Tutorial m_tutorial;
     InGameMenu m_inGameMenu;
     TooEasy m_tooEasy;
@@ -134,6 +152,7 @@ private:
     TopSection m_topSection;
     ShowErrors m_showErrors;
     TutorialHintShowErrors m_tutorialHintShowErrors;
+    Stroke m_stroke;
 
     static inline GMGame* s_instance = nullptr;
 };

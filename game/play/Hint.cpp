@@ -4,7 +4,16 @@
 #include "game/model/Level.h"
 #include "game/model/RC.h"
 #include "game/model/Solver.h"
+#include "game/play/FullGrid.h"
+#include "game/play/GMGame.h"
+#include "game/play/Highlighter.h"
+#include "game/play/Instructions.h"
+#include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/loc/kzLoc.h"
+#include "kzlib/ui/kzGraphics.h"
+#include "kzlib/ui/kzMenuItemSprite.h"
+#include "kzlib/ui/kzUIPopup.h"
 
 namespace {
 
@@ -205,4 +214,151 @@ int Hint::_HintAlgo(Level* level, const CellCallback& onCell, const RCCallback& 
         kzLogError("unsupported algo %d for hint", static_cast<int>(step.algo));
     }
     return step.algo;
+}
+
+Hint::Hint() : m_highlighter(std::make_unique<Highlighter>()), m_instructions(std::make_unique<Instructions>()) {}
+
+Hint::~Hint() = default;
+
+void Hint::SetGame(GMGame* game, kzMenuItemSprite* button) {
+    m_game = game;
+    m_button = button;
+}
+
+void Hint::_Clear() {
+    m_highlighter->Stop();
+    if (m_game != nullptr) {
+        m_game->GetInput().Highlight(CT_NONE);
+    }
+    m_displayed = false;
+    if (m_button != nullptr) {
+        m_button->SetForceSelected(false);
+    }
+}
+
+bool Hint::Show(bool show, HintType type, std::function<void()> onClosed) {
+    if (!show) {
+        if (m_displayed) {
+            _Clear();
+        }
+        return false;
+    }
+    _Clear();
+    if (m_game == nullptr) {
+        return false;
+    }
+    if (type != HINT_BUTTON) {
+        // A popup hint also takes the strip: no earlier button hint's text may show there.
+        m_instructions->Clear();
+    }
+    const TextCallback onText = [this, type, onClosed](const char* textId, RC* rc, CType piece) {
+        if (type == HINT_BUTTON) {
+            _ShowText(textId, rc, piece, nullptr);
+        } else {
+            _OpenPopup(textId, rc, piece, onClosed);
+        }
+    };
+    const CellCallback onCell = [this](Coords coords, HLMode mode, CType piece) {
+        m_highlighter->HighlightCell(m_game->GetGrid(), coords, mode);
+        if (piece != CT_NONE) {
+            m_game->GetInput().Highlight(piece);
+            if ((piece == CT_NOT_LIGHT || piece == CT_NOT_BLOCK) && m_game->GetGrid() != nullptr) {
+                // The marks the hint speaks of must be visible.
+                m_game->GetGrid()->SetRemoveIndicators(piece, false);
+            }
+        }
+    };
+    const RCCallback onRC = [this](RC& rc, HLMode mode) { m_highlighter->HighlightRC(m_game->GetGrid(), rc, mode); };
+    m_displayed = _ShowHint(m_game->GetLevel(), onCell, onRC, onText, type);
+    if (m_button != nullptr) {
+        m_button->SetForceSelected(m_displayed);
+    }
+    return m_displayed;
+}
+
+void Hint::_OpenPopup(const char* textId, RC* rc, CType type, std::function<void()> onClosed) {
+    std::string text = kzLoc::GetText(textId);
+    if (std::string(textId) == "tuto3.2") {
+        text += "\n";
+        text += kzLoc::GetText("tuto3.3");
+    }
+    kzUIPopup* popup = kzUIPopup::Create(POPUP_NAME);
+    popup->params.text = LocReplace(text, type, rc != nullptr && rc->IsRow());
+    popup->params.buttons = kzUIPopupButtons::OkNoUIMessage;
+    popup->params.position = 0;
+    popup->params.fullscreenBg = false;
+    popup->params.buttonLayer = 1;
+    popup->params.hideLowerPopups = true;
+    popup->params.tapOutsideCloses = true;
+    popup->params.onClose = [this, onClosed = std::move(onClosed)] {
+        _Clear();
+        if (onClosed) {
+            onClosed();
+        }
+    };
+    popup->Open();
+}
+
+bool Hint::Clicked() {
+    if (m_displayed) {
+        _Clear();
+        return false;
+    }
+    return Show(true, HINT_BUTTON, nullptr);
+}
+
+void Hint::_ShowText(const char* textId, RC* rc, CType type, Instructions* box) {
+    _ShowTextLoc(LocReplace(kzLoc::GetText(textId), type, rc != nullptr && rc->IsRow()), box);
+}
+
+void Hint::_ShowTextLoc(const std::string& text, Instructions* box) {
+    Instructions* target = box != nullptr ? box : m_instructions.get();
+    target->Clear();
+    std::vector<InstructionsItem> items{{text, nullptr}};
+    target->SetItems(items);
+    target->Layout(m_layoutRect);
+}
+
+std::string Hint::LocReplace(std::string text, CType type, bool isRow) {
+    const auto replace = [&text](const std::string& tag, const std::string& with) { text = kzGenerics::Replace(text, tag, with); };
+    replace("<twolightblock>", kzLoc::GetText(type == CT_LIGHT ? "two_lights" : "two_blocks"));
+    const char* word = "light";
+    const char* icon = "<iconlight>";
+    const char* noIcon = "<iconnolight>";
+    switch (type) {
+        case CT_EMPTY: word = "indicator", icon = "<iconnone>", noIcon = "<iconnone>"; break;
+        case CT_BLOCK: word = "block", icon = "<iconblock>", noIcon = "<iconnoblock>"; break;
+        case CT_NOT_BLOCK: word = "indicator", icon = "<iconnoblock>", noIcon = "<iconnoblock>"; break;
+        case CT_NOT_LIGHT: word = "indicator", icon = "<iconnolight>", noIcon = "<iconnolight>"; break;
+        default: break;
+    }
+    const kzGraphics* graphics = kzGraphics::Get();
+    const bool landscape = graphics == nullptr || graphics->orientation == kzGraphics::LANDSCAPE;
+    text = kzGenerics::RemoveTags(text, "horiz", landscape);
+    text = kzGenerics::RemoveTags(text, "vert", !landscape);
+    text = kzGenerics::RemoveTags(text, "mobile", true);
+    text = kzGenerics::RemoveTags(text, "pc", false);
+    replace("<thelightblock>", kzLoc::GetText(word));
+    replace("<rowcol>", kzLoc::GetText(isRow ? "hint_row" : "hint_column"));
+    replace("<iconlightblock>", icon);
+    replace("<iconnolightblock>", noIcon);
+    replace("<iconindicator>", kzLoc::HexCodePointToUTF8(type == CT_LIGHT ? LIGHT_ICON_CODE_POINT : MARK_ICON_CODE_POINT));
+    return kzLoc::ParseLoc(text);
+}
+
+void Hint::Show(const std::string&) {
+    if (m_instructions->HasItems()) {
+        m_instructions->Activate(0, true);
+    }
+}
+
+void Hint::Hide(const std::string&) {
+    if (m_instructions->HasItems()) {
+        m_instructions->DeActivate(0, true);
+    }
+}
+
+void Hint::Layout(const engine::Rect& rect) {
+    m_layoutRect = rect;
+    m_instructions->Layout(rect);
 }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "kzlib/ui/kzUIType.h"
+
+namespace engine {
+class ClippingRectangleNode;
+class Menu;
+class Node;
+}  // namespace engine
+class kzUILayout;
+class kzUILayoutable;
+class kzUILayoutableMenuItemSprite;
+class kzUILayoutableScale9Sprite;
+
+// The game's own widgets, shared by the menus and the play screen: icon buttons with a pressed
+// image, list-row buttons, boxes with a title header, the onscreen/offscreen layout pair and
+// the clip under scrolling lists.
+namespace UI {
+
+// Children an icon node and a list row are looked up by.
+constexpr int ICON_NORMAL_TAG = 1;
+constexpr int ICON_PRESSED_TAG = 2;
+constexpr int ROW_ICON_TAG = 10;
+constexpr int ROW_TEXT_TAG = 20;
+constexpr int BOX_HEADER_TAG = 30;
+
+// The row counter behind the alternating tint of list rows.
+inline int _nb_in_list = 0;
+
+// The press calls callback(0) and plays the click of uiType.
+kzUILayoutableMenuItemSprite* CreateButtonIcon(engine::Menu* menu, const std::string& name,
+                                               std::function<void(float)> callback, kzUIType uiType);
+kzUILayoutableMenuItemSprite* CreateButtonIcon(engine::Menu* menu, const std::string& name,
+                                               std::function<void()> callback, kzUIType uiType);
+// The message's own routing plays the click, so the button itself stays silent.
+kzUILayoutableMenuItemSprite* CreateButtonIcon(engine::Menu* menu, const std::string& name,
+                                               const std::string& message, kzUIType uiType);
+
+// A row: background bar, icon "button_" + icon at its left, text. The float callback gets where
+// across the row the finger was (0 left, 1 right).
+kzUILayoutableMenuItemSprite* CreateButton(engine::Menu* menu, const std::string& icon, const std::string& text,
+                                           std::function<void(float)> callback, bool firstInList, kzUIType uiType,
+                                           bool centred);
+kzUILayoutableMenuItemSprite* CreateButton(engine::Menu* menu, const std::string& icon, const std::string& text,
+                                           std::function<void()> callback, bool firstInList, kzUIType uiType,
+                                           bool centred);
+kzUILayoutableMenuItemSprite* CreateButton(engine::Menu* menu, const std::string& icon, const std::string& text,
+                                           const std::string& message, bool firstInList, kzUIType uiType,
+                                           bool centred);
+
+void ShowArrows(kzUILayoutableMenuItemSprite* item);
+void SetIcon(kzUILayoutableMenuItemSprite* item, const std::string& name);
+void SetText(kzUILayoutableMenuItemSprite* item, const std::string& text);
+
+// An empty font is the current language's.
+kzUILayoutableScale9Sprite* CreateBoxHeader(const std::string& title, const std::string& font,
+                                            const std::string& frame);
+kzUILayoutableScale9Sprite* CreateBox(const std::string& frame, const std::string& title, engine::Node* content,
+                                      float minWidth);
+
+// layout becomes "onscreen"; its clone "offscreen" sits one screen higher, transparent.
+kzUILayout* SetLayouts(kzUILayoutable* layoutable, kzUILayout* layout);
+// A clip that hides what scrolls below node's list (or nothing below the safe area when whole);
+// topOut receives the top of node's laid-out box when given.
+engine::ClippingRectangleNode* CreateSinsNodeClipper(kzUILayoutable* node, float* topOut, bool whole);
+
+// The bitmap font of numbers and counts: the current language's second font, else its main one.
+std::string NumbersFont();
+
+engine::Node* _CreateButtonIconNode(const std::string& name);
+void _AnimateButtonIconNode(engine::Node* node, bool pressed);
+void _FadeOut(engine::Node* node, float duration);
+
+}  // namespace UI
