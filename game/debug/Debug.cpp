@@ -219,6 +219,7 @@ void Debug::_PrepareHint(int kind) {
     if (mode == nullptr || kind < 0) {
         return;
     }
+    mode->GetHint().Show(false, HINT_BUTTON, nullptr);
     const int rule = kind - NON_SOLVE_ALGO_HINT;
     mode->_DEBUG_LoadLevel(std::make_unique<Level>(rule < 0 ? ERROR_HINT_LEVEL : RuleLevel(rule), true));
     Level* level = mode->GetLevel();
