@@ -1,6 +1,6 @@
 #include "game/menu/DiffNode.h"
 
-#include "engine/Log.h"
+#include "kzlib/core/kzLog.h"
 #include "engine/widgets/Sprite.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzLabel.h"
@@ -23,7 +23,7 @@ std::string _loc(LevelDiff diff) {
         case LEVEL_DIFF_HARD:
             return "hard";
         default:
-            engine::log("Error: invalid diff");
+            kzLogError("invalid diff");
             return "easy";
     }
 }
