@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/host/JavaHost.h"
+#include "engine/host/ShareHost.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scheduler/Director.h"
@@ -56,7 +57,9 @@ bool DesktopPlatform::Launch(engine::Application& application, int width, int he
     // What the app's Java side reports as soon as the library is loaded.
     engine::JavaHost& java = engine::JavaHost::instance();
     java.callFromJava("version_name", "desktop");
-    java.callFromJava("cachedir", engine::FileUtils::getInstance().getWritablePath() + "cache/");
+    const std::string cacheDir = engine::FileUtils::getInstance().getWritablePath() + "cache/";
+    engine::ShareHost::instance().install(java, cacheDir);
+    java.callFromJava("cachedir", cacheDir);
     return application.onLaunchFinished();
 }
 

@@ -1,10 +1,13 @@
 #include "game/play/GMGame.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "engine/scheduler/Director.h"
 #include "game/app/ORV.h"
 #include "game/menu/Background.h"
 #include "game/menu/GMMainMenu.h"
+#include "game/menu/RateUs.h"
 #include "game/model/Level.h"
 #include "game/play/FullGrid.h"
 #include "game/progress/Pack.h"
@@ -13,6 +16,7 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/services/kzShare.h"
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzScenix.h"
 #include "kzlib/loc/kzLoc.h"
@@ -434,11 +438,21 @@ void GMGame::_OpenEndOfLevelScreen() {
     if (ORV* app = ORV::Get(); app != nullptr && m_level != nullptr && m_pack != nullptr) {
         app->GetAchievements().CheckAll(m_level->GetWidth(), m_pack->GetLevelDiff(static_cast<unsigned>(m_levelIndex)), &m_stats);
     }
+    // Every completion counts down to the rate prompt, though only one popup opens at a time.
+    RateUs rate(SaveData::Main != nullptr ? &SaveData::Main->rateUs : nullptr);
+    kzUIPopup* ratePrompt = rate.LevelCompleted();
     if (kzUIPopup* popup = m_tooEasy.WantPopup()) {
         AddUIEvent("tooeasy", "");
         // An opened popup deletes itself once closed: the pointer is forgotten from then on.
         popup->params.onClose = [this] { m_eolPopup = nullptr; };
         m_eolPopup = popup->Open();
+        delete ratePrompt;
+        return;
+    }
+    if (ratePrompt != nullptr) {
+        AddUIEvent("rate", "open");
+        ratePrompt->params.onClose = [this] { m_eolPopup = nullptr; };
+        m_eolPopup = ratePrompt->Open();
     }
 }
 
@@ -552,16 +566,19 @@ bool GMGame::UICallback(const std::string& message) {
         return _HandlePlayMessage(message);
     }
     if (message.rfind("rateus:", 0) == 0) {
-        // The rate-the-game prompt answers here once it exists.
-        return false;
+        RateUs rate(SaveData::Main != nullptr ? &SaveData::Main->rateUs : nullptr);
+        return rate.UICallback(message.substr(std::strlen("rateus:")), this);
     }
     if (message.rfind("zoom:", 0) == 0) {
         return false;
     }
     if (message == "share") {
         AddUIEvent("share", "");
-        // The share sheet is the phone services' and is not in this build yet.
-        kzLogError("GMGame: no share service for %s", message.c_str());
+        if (kzShare* share = kzShare::Get()) {
+            kzGame* game = kzGame::Get();
+            share->Share(game != nullptr ? game->GetGameNameLocalized() + ". " : "",
+                         engine::Director::getInstance()->getRunningScene());
+        }
         return true;
     }
     return false;
