@@ -85,7 +85,8 @@ void GameContents::Prepare(ORV* app, kzContents& contents) {
         }
         _Add<kzContentAnimation>(contents, animation.name, animation.speed, animation.pingPong, true);
     }
-    // The tips and the wait for the cloud copy join the list here once they are built.
+    contents.Add(&app->GetDidYouKnow());
+    // The wait for the cloud copy joins the list here once it is built.
     _Add<kzContentFunc>(contents, "PlayMusic", [app] { app->GetSounds().RefreshMusic(); }, true, 0.0f);
     _Add<kzContentFunc>(contents, "ChooseStartingGameMode", [] { ChooseStartingGameMode(); }, true, 0.0f);
 }

@@ -169,8 +169,9 @@ bool GMGame::_LoadLevel(Pack* pack, int index) {
     if (m_level) {
         m_tutorial.Stop();
         m_highlighter.Stop();
-        m_eolAnim.Release();
         m_grid->Unload();
+        // After the board: the lights' group still held the board's light sprites.
+        m_eolAnim.Release();
     }
     m_level = std::move(level);
     m_grid->Load(m_level.get());
