@@ -9,6 +9,7 @@
 #include "game/menu/GMMainMenu.h"
 #include "game/menu/RateUs.h"
 #include "game/model/Level.h"
+#include "game/play/EOLNode.h"
 #include "game/play/FullGrid.h"
 #include "game/progress/Pack.h"
 #include "game/progress/PackSave.h"
@@ -439,6 +440,13 @@ void GMGame::_OpenEndOfLevelScreen() {
     if (ORV* app = ORV::Get(); app != nullptr && m_level != nullptr && m_pack != nullptr) {
         app->GetAchievements().CheckAll(m_level->GetWidth(), m_pack->GetLevelDiff(static_cast<unsigned>(m_levelIndex)), &m_stats);
     }
+    if (m_pack != nullptr) {
+        if (EOLNode* screen = EOLNode::create(m_pack, m_levelIndex, m_completedBefore, m_completedAfter,
+                                              [this] { ContinueAfterEndOfLevel(); }, &m_stats)) {
+            addChild(screen, EOL_SCREEN_Z, EOL_SCREEN_TAG);
+            screen->Open(m_eolAnim.GetState() == EOLAnim::SKIPPED);
+        }
+    }
     // Every completion counts down to the rate prompt, though only one popup opens at a time.
     RateUs rate(SaveData::Main != nullptr ? &SaveData::Main->rateUs : nullptr);
     kzUIPopup* ratePrompt = rate.LevelCompleted();
@@ -458,7 +466,6 @@ void GMGame::_OpenEndOfLevelScreen() {
 }
 
 void GMGame::ContinueAfterEndOfLevel() {
-    removeChildByTag(EOL_SCREEN_TAG);
     GoToNextLevel();
     AddUIEvent("eol", "next");
     if (ORV* app = ORV::Get()) {
@@ -467,6 +474,9 @@ void GMGame::ContinueAfterEndOfLevel() {
 }
 
 void GMGame::GoToNextLevel() {
+    if (auto* screen = dynamic_cast<EOLNode*>(getChildByTag(EOL_SCREEN_TAG))) {
+        screen->Close();
+    }
     if (m_eolPopup != nullptr) {
         m_eolPopup->Close(false);
         m_eolPopup = nullptr;
@@ -675,6 +685,10 @@ void GMGame::OnResolutionChange() {
     }
     if (m_level != nullptr) {
         _LayoutWholeBoard();
+    }
+    if (auto* screen = dynamic_cast<EOLNode*>(getChildByTag(EOL_SCREEN_TAG))) {
+        screen->Layout();
+        screen->Open(true);
     }
 }
 
