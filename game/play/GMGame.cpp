@@ -48,12 +48,15 @@ GMGame::GMGame()
     AddManager(&m_hint.GetInstructions());
     AddManager(&m_showErrors.GetInstructions());
     AddManager(&m_tutorialHintShowErrors.GetInstructions());
+    AddManager(&m_tutorial);
+    AddManager(&m_tutorial.GetInstructions());
     AddManager(&m_inGameMenu);
     AddManager(&m_levelNumber);
     AddManager(&m_topSection);
     AddManager(&m_eolAnim);
     m_topSection.AddElement("hint", &m_hint);
     m_topSection.AddElement("show_errors", &m_showErrors);
+    m_topSection.AddElement("tutorial", &m_tutorial);
     m_topSection.AddElement("tutorial_hse", &m_tutorialHintShowErrors);
     m_topSection.AddElement("level_number", &m_levelNumber);
     m_topSection.SetLevelOver([this] { return m_state >= GS_LEVEL_COMPLETE; });
@@ -328,7 +331,7 @@ bool GMGame::_CanChangeCell(const Coords& cell) {
     if (!IsTutorial() || m_tutorial.IsCellModifiable(cell)) {
         return true;
     }
-    m_tutorial.PressedInvalidCell(cell, CT_NONE);
+    m_tutorial.PressedInvalidCell(cell, m_input.typeToSet);
     return false;
 }
 
