@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include "engine/Log.h"
+#include "engine/host/GameServicesHost.h"
 #include "engine/host/JavaHost.h"
+#include "engine/host/NotificationsHost.h"
 #include "engine/host/ShareHost.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/resources/TextureCache.h"
@@ -60,6 +62,9 @@ bool DesktopPlatform::Launch(engine::Application& application, int width, int he
     const std::string cacheDir = engine::FileUtils::getInstance().getWritablePath() + "cache/";
     engine::ShareHost::instance().install(java, cacheDir);
     java.callFromJava("cachedir", cacheDir);
+    // The game services and notifications answer as the phone's would; the cloud copy outlives the run.
+    engine::GameServicesHost::instance().attach(java, engine::FileUtils::getInstance().getWritablePath() + "cloud/");
+    engine::NotificationsHost::instance().attach(java);
     return application.onLaunchFinished();
 }
 

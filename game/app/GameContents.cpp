@@ -18,6 +18,8 @@
 #include "kzlib/core/kzLog.h"
 #include "kzlib/debug/kzDebug.h"
 #include "kzlib/loc/kzLoc.h"
+#include "kzlib/services/kzAchievementsData.h"
+#include "kzlib/services/kzCloudSaveContent.h"
 
 namespace {
 
@@ -69,7 +71,7 @@ void GameContents::Prepare(ORV* app, kzContents& contents) {
     kzLoc::AddSecondaryCSV("loc/planets.csv");
     kzLoc::AddSecondaryFont("space");
     contents.Add(&app->GetLoc());
-    // The achievements file joins the list here once the achievements service reads it.
+    _Add<kzAchievementsData>(contents);
     const bool instant = kzGame::_googleplay_instant.Get();
     if (instant) {
         _LoadSpriteFrame("instant", contents);
@@ -86,7 +88,7 @@ void GameContents::Prepare(ORV* app, kzContents& contents) {
         _Add<kzContentAnimation>(contents, animation.name, animation.speed, animation.pingPong, true);
     }
     contents.Add(&app->GetDidYouKnow());
-    // The wait for the cloud copy joins the list here once it is built.
+    _Add<kzCloudSaveContent>(contents);
     _Add<kzContentFunc>(contents, "PlayMusic", [app] { app->GetSounds().RefreshMusic(); }, true, 0.0f);
     _Add<kzContentFunc>(contents, "ChooseStartingGameMode", [] { ChooseStartingGameMode(); }, true, 0.0f);
 }

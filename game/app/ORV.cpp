@@ -11,8 +11,12 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/audio/kzAudio.h"
 #include "kzlib/core/kzGameMode.h"
+#include "kzlib/core/kzTest.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/services/kzAnalytics.h"
+#include "kzlib/services/kzLeaderboards.h"
+#include "kzlib/services/kzMoreGames.h"
+#include "kzlib/ui/kzUIPopup.h"
 
 namespace {
 
@@ -48,8 +52,13 @@ void ORV::Init() {
     m_loadingAnimation = std::make_unique<LoadingAnimation>();
     SetLoadingAnimation(m_loadingAnimation.get());
     SetGameModeId(m_firstGameMode, &GetContents().GetList());
-    // The remote configuration and the ad pacing register here, before the achievements,
-    // once the game's services exist.
+    // The ad pacing registers here, after the remote configuration and before the achievements,
+    // once it exists.
+    AddManager(&m_config);
+    Config::Init();
+    // Test runs never reach the configuration server.
+    m_config.GetDownloader().SetBaseURL(kzTest::TestMode ? "" : m_settings.configBaseUrl);
+    kzMoreGames::GAMES = m_settings.moreGames;
     AddManager(&m_achievements);
     AddManager(&m_backgroundStars);
     if (std::find(kzAnalytics::PROPERTIES.begin(), kzAnalytics::PROPERTIES.end(), ANA_INSTANT_PROPERTY) ==
@@ -59,6 +68,9 @@ void ORV::Init() {
     kzAnalytics::GAMEANALYTICS_GAME_KEY = m_settings.gameKey;
     kzAnalytics::GAMEANALYTICS_SECRET_KEY = m_settings.secretKey;
     kzGame::Init();
+    if (kzLeaderboards* leaderboards = kzLeaderboards::Get()) {
+        leaderboards->InitLeaderboards(m_settings.leaderboardIds);
+    }
     if (kzAudio* audio = kzAudio::Get()) {
         audio->KeepOtherMusicsPlaying();
     }
@@ -66,6 +78,8 @@ void ORV::Init() {
     m_saveData->SetAsMain();
     _AddLocReplacements();
     engine::Director::getInstance()->setClearColor(engine::Color4F(0, 0, 30.0f / 255, 1));
+    // Every popup's backdrop darkens the screen.
+    kzUIPopup::DEFAULT_FULLSCREEN_BG_COLOR = engine::Color4B(0, 0, 0, 180);
 }
 
 void ORV::_SetAdsIds() {
@@ -85,6 +99,7 @@ void ORV::Update(float dt) {
         m_saveData->playTime += dt;
     }
     kzGame::Update(dt);
+    m_cloudAchUI.Update(dt);
 }
 
 SoundType ORV::ClickSound(kzUIType type) {
@@ -101,10 +116,11 @@ void ORV::PlaySound(kzUIType type) {
 }
 
 bool ORV::UICallback(const std::string& message, kzUIType type) {
-    const bool handled = kzGame::UICallback(message, type);
+    const bool handled =
+        message.rfind("caui", 0) == 0 ? m_cloudAchUI.UICallback(message) : kzGame::UICallback(message, type);
     PlaySound(type);
-    // The cloud popup's "caui" messages and the language popup's "language_" ones go on to
-    // their controllers here once they exist; until then the game mode's answer stands.
+    // The language popup's "language_" messages go on to their controller here once it exists;
+    // until then the game mode's answer stands.
     return handled;
 }
 

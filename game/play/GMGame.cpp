@@ -16,7 +16,9 @@
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzGame.h"
+#include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/services/kzLeaderboards.h"
 #include "kzlib/services/kzShare.h"
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzScenix.h"
@@ -45,15 +47,17 @@ GMGame::GMGame()
     }
     s_instance = this;
     AddManager(&m_hint);
+    AddManager(&m_inGameMenu);
+    AddManager(&m_levelNumber);
     AddManager(&m_hint.GetInstructions());
     AddManager(&m_showErrors.GetInstructions());
     AddManager(&m_tutorialHintShowErrors.GetInstructions());
     AddManager(&m_tutorial);
     AddManager(&m_tutorial.GetInstructions());
-    AddManager(&m_inGameMenu);
-    AddManager(&m_levelNumber);
     AddManager(&m_topSection);
     AddManager(&m_eolAnim);
+    // It does its work only when called; registered so that it lives and leaves with the mode.
+    AddManager(&m_undo);
     m_topSection.AddElement("hint", &m_hint);
     m_topSection.AddElement("show_errors", &m_showErrors);
     m_topSection.AddElement("tutorial", &m_tutorial);
@@ -428,7 +432,9 @@ void GMGame::_CompleteLevel() {
         }
         m_tooEasy.LevelCompleted(IsTutorial(), m_stats);
         save->SaveGame();
-        // The leaderboard takes the completed total here once the game services submit scores.
+        if (kzLeaderboards* leaderboards = kzLeaderboards::Get()) {
+            leaderboards->SubmitScore(0, static_cast<unsigned long>(std::max(0, m_completedAfter)));
+        }
     }
     m_highlighter.Stop();
     m_inGameMenu.SetState(InGameMenu::HIDDEN, true, 0);
@@ -540,6 +546,19 @@ void GMGame::_CheckInput() {
     }
 }
 
+void GMGame::_DEBUG_LoadLevel(std::unique_ptr<Level> level) {
+    if (level == nullptr || m_grid == nullptr) {
+        return;
+    }
+    m_tutorial.Stop();
+    m_highlighter.Stop();
+    m_grid->Unload();
+    m_level = std::move(level);
+    m_grid->Load(m_level.get());
+    _LayoutWholeBoard();
+    _PrepareNewGame();
+}
+
 bool GMGame::UICallback(const std::string& message) {
     if (message == "kzgame:back") {
         _OnBack();
@@ -588,10 +607,11 @@ bool GMGame::UICallback(const std::string& message) {
     }
     if (message == "share") {
         AddUIEvent("share", "");
+        kzGame* game = kzGame::Get();
+        const std::string text =
+            (game != nullptr ? game->GetGameNameLocalized() : std::string()) + ". " + kzGenerics::ShareURL("");
         if (kzShare* share = kzShare::Get()) {
-            kzGame* game = kzGame::Get();
-            share->Share(game != nullptr ? game->GetGameNameLocalized() + ". " : "",
-                         engine::Director::getInstance()->getRunningScene());
+            share->Share(text, engine::Director::getInstance()->getRunningScene());
         }
         return true;
     }
@@ -635,7 +655,11 @@ void GMGame::_OnBack() {
     const kzButtonLayerSelector* layers = kzButtonLayerSelector::Get();
     if (layers != nullptr && layers->currentLayer != 0) {
         if (m_inGameMenu.IsSubMenuOpen()) {
-            m_inGameMenu.CloseSubMenu();
+            // A question asked from the submenu (retry) waits for its own buttons: the submenu
+            // closes only when it is the popup on top.
+            if (kzUIPopup::FindTopMostPopup() == m_inGameMenu.GetSubMenuPopup()) {
+                m_inGameMenu.CloseSubMenu();
+            }
         } else if (m_state == GS_EOL_SCREEN) {
             GMMainMenu::SetEntryPoint(GMMainMenu::SCREEN_LEVELS, m_pack, _s_level_id);
             if (kzGame* game = kzGame::Get()) {

@@ -38,13 +38,16 @@ struct Board {
         const float h = static_cast<float>(screen.height);
         const float margin = 0.015f * std::min(w, h);
         float x = 0, y = 0, bw = w, bh = h;
+        // Under the level number's strip (0.12 of the height); in portrait also under the menu
+        // row, which spans the width and is MENU_ROW_SHAPE of it high.
+        constexpr float MENU_ROW_SHAPE = 0.1796f;
         if (screen.landscape()) {
             x = 0.3f * w;
             bw = 0.7f * w;
-            bh = 0.93f * h;
+            bh = 0.88f * h;
         } else {
             y = 0.15f * h;
-            bh = (1 - 0.15f - 0.08f - 0.07f) * h;
+            bh = (1 - 0.15f - 0.12f) * h - MENU_ROW_SHAPE * w;
         }
         x += margin;
         y += margin;
@@ -93,7 +96,7 @@ TEST_P(DesktopScreenshotTest, TheLoadingScreenThenTheFirstTutorialBoard) {
     std::ofstream(m_folder.path() + "/session.txt") << "wait 0.25\nscreenshot loading.png\nwait 3\nscreenshot board.png\n";
     const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
     const testsupport::ToolRun run = testsupport::runTool(
-        "cd " + m_folder.path() + " && mkdir -p home && HOME=" + m_folder.path() + "/home SDL_AUDIODRIVER=dummy " + KZ_DESKTOP,
+        "cd " + m_folder.path() + " && mkdir -p home && HOME=" + m_folder.path() + "/home XDG_DATA_HOME= SDL_AUDIODRIVER=dummy " + KZ_DESKTOP,
         "--headless -r" + size + " --script session.txt");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::optional<engine::Image> loading = Load("loading.png");
