@@ -1,15 +1,14 @@
 #include "game/menu/DidYouKnow.h"
 
-#include <json/reader.h>
 #include <json/value.h>
 
-#include <memory>
 
 #include "game/menu/DidYouKnowSave.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/core/kzRandom.h"
+#include "kzlib/save/kzJsonReader.h"
 
 DidYouKnow::DidYouKnow() : kzContent(FILE_NAME, true, 0.0f) {}
 
@@ -23,13 +22,9 @@ void DidYouKnow::Load() {
 
 bool DidYouKnow::_Parse(const std::string& text) {
     m_tips.clear();
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject() ||
-        !root["loc_ids"].isArray()) {
+    if (!kzJsonReader::Parse(text, root, &errors) || !root.isObject() || !root["loc_ids"].isArray()) {
         kzLog("DidYouKnow", "no tips in %s: %s", FILE_NAME, errors.c_str());
         return false;
     }
@@ -44,19 +39,24 @@ bool DidYouKnow::_Parse(const std::string& text) {
         DYKLocId::Placeholders placeholders;
         for (const std::string& name : tip.getMemberNames()) {
             const Json::Value& value = tip[name];
+            // A member of the wrong type reads as empty rather than throwing.
+            const std::string asText = value.isString() ? value.asString() : std::string();
             if (name == "text") {
-                textId = value.asString();
+                textId = asText;
             } else if (name == "comparable") {
-                comparable = value.asString();
+                comparable = asText;
             } else if (name == "comparable_more") {
-                more = value.asString();
+                more = asText;
             } else if (name == "comparable_less") {
-                less = value.asString();
+                less = asText;
             } else {
                 if (name.empty() || name.front() != '<') {
                     kzLogError("invalid item?");
                 }
                 std::vector<std::string>& values = placeholders[name];
+                if (!value.isArray()) {
+                    continue;
+                }
                 for (const Json::Value& element : value) {
                     values.push_back(element.isString() ? element.asString() : element.toStyledString());
                 }

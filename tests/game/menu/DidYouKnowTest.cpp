@@ -238,6 +238,10 @@ TEST_F(DidYouKnowTest, NoTipsFileNoTip) {
     EXPECT_EQ(tips.GetRandomText(), "");
     EXPECT_TRUE(tips._Parse(R"({"loc_ids":[{"text":"dyk_x","days":["1"]}]})"));
     EXPECT_TRUE(log.contains("Error: invalid item?"));
+    // Members of the wrong type and nesting too deep are refused, not thrown.
+    EXPECT_TRUE(tips._Parse(R"({"loc_ids":[{"text":[1],"comparable":{},"<days>":"1"}, 3]})"));
+    EXPECT_EQ(tips.GetRandomText(), "");
+    EXPECT_FALSE(tips._Parse(R"({"loc_ids":)" + std::string(500, '[') + std::string(500, ']') + "}"));
 }
 
 }  // namespace
