@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include "engine/Log.h"
+#include "engine/host/GameServicesHost.h"
 #include "engine/host/JavaHost.h"
+#include "engine/host/NotificationsHost.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scheduler/Director.h"
@@ -57,6 +59,9 @@ bool DesktopPlatform::Launch(engine::Application& application, int width, int he
     engine::JavaHost& java = engine::JavaHost::instance();
     java.callFromJava("version_name", "desktop");
     java.callFromJava("cachedir", engine::FileUtils::getInstance().getWritablePath() + "cache/");
+    // The game services and notifications answer as the phone's would; the cloud copy outlives the run.
+    engine::GameServicesHost::instance().attach(java, engine::FileUtils::getInstance().getWritablePath() + "cloud/");
+    engine::NotificationsHost::instance().attach(java);
     return application.onLaunchFinished();
 }
 

@@ -18,6 +18,8 @@
 #include "kzlib/core/kzLog.h"
 #include "kzlib/debug/kzDebug.h"
 #include "kzlib/loc/kzLoc.h"
+#include "kzlib/services/kzAchievementsData.h"
+#include "kzlib/services/kzCloudSaveContent.h"
 
 namespace {
 
@@ -69,7 +71,7 @@ void GameContents::Prepare(ORV* app, kzContents& contents) {
     kzLoc::AddSecondaryCSV("loc/planets.csv");
     kzLoc::AddSecondaryFont("space");
     contents.Add(&app->GetLoc());
-    // The achievements file joins the list here once the achievements service reads it.
+    _Add<kzAchievementsData>(contents);
     const bool instant = kzGame::_googleplay_instant.Get();
     if (instant) {
         _LoadSpriteFrame("instant", contents);
@@ -85,7 +87,8 @@ void GameContents::Prepare(ORV* app, kzContents& contents) {
         }
         _Add<kzContentAnimation>(contents, animation.name, animation.speed, animation.pingPong, true);
     }
-    // The tips and the wait for the cloud copy join the list here once they are built.
+    // The tips join the list here once they are built.
+    _Add<kzCloudSaveContent>(contents);
     _Add<kzContentFunc>(contents, "PlayMusic", [app] { app->GetSounds().RefreshMusic(); }, true, 0.0f);
     _Add<kzContentFunc>(contents, "ChooseStartingGameMode", [] { ChooseStartingGameMode(); }, true, 0.0f);
 }

@@ -29,6 +29,8 @@ std::string* LinkTarget(const std::string& name) {
     if (name == "PrivacyPolicyURL") return &kzGenerics::PrivacyPolicyURL;
     if (name == "TermsOfUseURL") return &kzGenerics::TermsOfUseURL;
     if (name == "StoreDetailsURL") return &kzGenerics::StoreDetailsURL;
+    if (name == "MailDomain") return &kzGenerics::MailDomain;
+    if (name == "ShareBaseURL") return &kzGenerics::ShareBaseURL;
     return nullptr;
 }
 
@@ -90,6 +92,13 @@ bool GameSettings::ReadText(const std::string& text, bool local) {
         }
     }
     configBaseUrl = Text(root["Config"], "_base_url");
+    moreGames.clear();
+    const Json::Value& games = root["kzMoreGames"].isObject() ? root["kzMoreGames"]["games"] : Json::Value();
+    for (Json::ArrayIndex i = 0; games.isArray() && i < games.size(); ++i) {
+        if (games[i].isString()) {
+            moreGames.push_back(games[i].asString());
+        }
+    }
     links.clear();
     const Json::Value& generics = root["kzGenerics"];
     if (generics.isObject()) {

@@ -26,5 +26,6 @@ public:
     std::string secretKey;
     std::vector<std::string> leaderboardIds;
     std::string configBaseUrl;
+    std::vector<std::string> moreGames;
     std::vector<std::pair<std::string, std::string>> links;
 };

@@ -10,8 +10,11 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/audio/kzAudio.h"
 #include "kzlib/core/kzGameMode.h"
+#include "kzlib/core/kzTest.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/services/kzAnalytics.h"
+#include "kzlib/services/kzLeaderboards.h"
+#include "kzlib/services/kzMoreGames.h"
 
 namespace {
 
@@ -47,14 +50,22 @@ void ORV::Init() {
     m_loadingAnimation = std::make_unique<LoadingAnimation>();
     SetLoadingAnimation(m_loadingAnimation.get());
     SetGameModeId(m_firstGameMode, &GetContents().GetList());
-    // The remote configuration and the ad pacing register here, before the achievements,
-    // once the game's services exist.
+    // The ad pacing registers here, after the remote configuration and before the achievements,
+    // once it exists.
+    AddManager(&m_config);
+    Config::Init();
+    // Test runs never reach the configuration server.
+    m_config.GetDownloader().SetBaseURL(kzTest::TestMode ? "" : m_settings.configBaseUrl);
+    kzMoreGames::GAMES = m_settings.moreGames;
     AddManager(&m_achievements);
     AddManager(&m_backgroundStars);
     kzAnalytics::PROPERTIES.push_back(ANA_INSTANT_PROPERTY);
     kzAnalytics::GAMEANALYTICS_GAME_KEY = m_settings.gameKey;
     kzAnalytics::GAMEANALYTICS_SECRET_KEY = m_settings.secretKey;
     kzGame::Init();
+    if (kzLeaderboards* leaderboards = kzLeaderboards::Get()) {
+        leaderboards->InitLeaderboards(m_settings.leaderboardIds);
+    }
     if (kzAudio* audio = kzAudio::Get()) {
         audio->KeepOtherMusicsPlaying();
     }
@@ -81,6 +92,7 @@ void ORV::Update(float dt) {
         m_saveData->playTime += dt;
     }
     kzGame::Update(dt);
+    m_cloudAchUI.Update(dt);
 }
 
 SoundType ORV::ClickSound(kzUIType type) {
@@ -97,10 +109,11 @@ void ORV::PlaySound(kzUIType type) {
 }
 
 bool ORV::UICallback(const std::string& message, kzUIType type) {
-    const bool handled = kzGame::UICallback(message, type);
+    const bool handled =
+        message.rfind("caui", 0) == 0 ? m_cloudAchUI.UICallback(message) : kzGame::UICallback(message, type);
     PlaySound(type);
-    // The cloud popup's "caui" messages and the language popup's "language_" ones go on to
-    // their controllers here once they exist; until then the game mode's answer stands.
+    // The language popup's "language_" messages go on to their controller here once it exists;
+    // until then the game mode's answer stands.
     return handled;
 }
 

@@ -12,6 +12,8 @@
 #include "game/progress/Achievements.h"
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
+#include "game/services/CloudAchUI.h"
+#include "game/services/Config.h"
 #include "kzlib/core/kzGame.h"
 
 // The game's application: its long-lived objects, its part of start-up, its two game modes,
@@ -52,6 +54,8 @@ public:
     Achievements& GetAchievements() { return m_achievements; }
     BackgroundStars& GetBackgroundStars() { return m_backgroundStars; }
     const GameSettings& GetSettings() const { return m_settings; }
+    Config& GetConfig() { return m_config; }
+    CloudAchUI& GetCloudAchUI() { return m_cloudAchUI; }
 
 private:
     Background m_background;
@@ -65,4 +69,6 @@ private:
     int m_firstGameMode = FIRST_GAME_MODE;
     BackgroundStars m_backgroundStars;
     GameSettings m_settings;
+    Config m_config;
+    CloudAchUI m_cloudAchUI;
 };

@@ -13,6 +13,7 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/services/kzLeaderboards.h"
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzScenix.h"
 #include "kzlib/loc/kzLoc.h"
@@ -418,7 +419,9 @@ void GMGame::_CompleteLevel() {
         }
         m_tooEasy.LevelCompleted(IsTutorial(), m_stats);
         save->SaveGame();
-        // The leaderboard takes the completed total here once the game services submit scores.
+        if (kzLeaderboards* leaderboards = kzLeaderboards::Get()) {
+            leaderboards->SubmitScore(0, static_cast<unsigned long>(std::max(0, m_completedAfter)));
+        }
     }
     m_highlighter.Stop();
     m_inGameMenu.SetState(InGameMenu::HIDDEN, true, 0);

@@ -120,7 +120,7 @@ void Achievements::_CheckAch(kzAchievement& achievement, int width, LevelDiff di
     kzAchievements* manager = kzAchievements::Get();
     SaveData* save = SaveData::Main;
     Packs* packs = Packs::Get();
-    if (!manager || achievement.unlocked || !save || !packs) {
+    if (!manager || achievement._unlocked || !save || !packs) {
         return;
     }
     const std::string& id = achievement.id;

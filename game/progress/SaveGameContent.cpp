@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/progress/SaveData.h"
+#include "game/services/Config.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/loc/kzLoc.h"
@@ -44,6 +45,9 @@ void SaveGameContent::Load() {
                 UseMostPlayedSave(snapshots);
             }
         });
+    }
+    if (Config* config = Config::Get()) {
+        config->Start(save->config);
     }
     if (kzGraphics::Get()) {
         kzGraphics::Get()->config.Apply();

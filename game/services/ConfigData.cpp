@@ -7,3 +7,11 @@ ConfigData::ConfigData() {
 void ConfigData::Clear() {
     params.clear();
 }
+
+void ConfigData::Merge(const ConfigData& other, const std::map<std::string, int>& known) {
+    for (const auto& [key, value] : other.params) {
+        if (known.count(key) != 0) {
+            params[key] = value;
+        }
+    }
+}

@@ -11,6 +11,9 @@ public:
     ConfigData();
 
     void Clear();
+    // Takes the parameters of other whose keys known holds, adding or replacing them; keeps the
+    // rest of its own.
+    void Merge(const ConfigData& other, const std::map<std::string, int>& known);
 
     std::map<std::string, int> params;
 };

@@ -38,6 +38,9 @@ public:
     static std::string TermsOfUseURL;
     // The store's details page; RateGame appends the package id.
     static std::string StoreDetailsURL;
+    // The maker's mail domain and the base address of its share pages (no trailing slash).
+    static std::string MailDomain;
+    static std::string ShareBaseURL;
 
     template <typename T>
     static std::string to_string(T value);
@@ -71,6 +74,11 @@ public:
     static void ConvertToHMS(int seconds, int& h, int& m, int& s);
     // Opens the application's store page.
     static void RateGame();
+    // The support mail link and a game's share page (the running game's for an empty id), from
+    // the game's and the platform's short names, MailDomain and ShareBaseURL.
+    static std::string MailURL();
+    static std::string ShareURL(const std::string& id);
+    static void OpenURL(const std::string& url);
 
     // Packed data files. Decoding a KZZ stream stops with false past maxInflated bytes, so
     // outside data cannot exhaust memory.

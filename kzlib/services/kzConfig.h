@@ -14,6 +14,9 @@ public:
 
     kzConfig() : kzSingleton<kzConfig>("multiple singlton?") {}
 
+    // Sends the values to the platform as "key:value" lines in key order; the callback hears
+    // of every reception from then on.
+    void Init(const Values& values, std::function<void(const Values&)> callback);
     // Replaces the values with the received lines, then tells the callback when one is set.
     void ConfigReceivedEvent(const std::string& text);
 

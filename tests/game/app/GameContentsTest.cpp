@@ -69,12 +69,15 @@ TEST_F(GameContentsTest, TheListRunsInLoadingOrderWithTheSheetsThatExist) {
     const std::vector<std::string> sounds(names.begin() + 4, names.begin() + 10);
     EXPECT_EQ(sounds, (std::vector<std::string>{"btn_advance", "btn_back", "place_item", "eol", "open_popup", "music"}));
     EXPECT_EQ(names[10], m_app.GetLoc().GetName());
-    const std::vector<std::string> sheets(names.begin() + 11, names.begin() + 14);
+    EXPECT_EQ(names[11], "achievements.json.kzz");
+    const std::vector<std::string> sheets(names.begin() + 12, names.begin() + 15);
     EXPECT_EQ(sheets, (std::vector<std::string>{"1_0.plist", "1_1.plist", "2_0.plist"}));
-    EXPECT_EQ(names[14], "SetupCursor");
-    EXPECT_EQ(IndexOf(names, "sun"), 15);
-    EXPECT_EQ(IndexOf(names, "aste_explo"), 15 + static_cast<int>(GameContents::Animations().size()) - 1);
+    EXPECT_EQ(names[15], "SetupCursor");
+    EXPECT_EQ(IndexOf(names, "sun"), 16);
+    EXPECT_EQ(IndexOf(names, "aste_explo"), 16 + static_cast<int>(GameContents::Animations().size()) - 1);
     EXPECT_NE(IndexOf(names, "satellite"), -1);
+    // The wait for an instant app's cloud copy, before the starting screen is chosen.
+    EXPECT_EQ(names[names.size() - 3], "CloudSave");
     EXPECT_EQ(names[names.size() - 2], "PlayMusic");
     EXPECT_EQ(names.back(), "ChooseStartingGameMode");
     for (kzContent* content : m_app.GetContents().GetList()) {

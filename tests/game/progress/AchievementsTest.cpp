@@ -11,6 +11,7 @@
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/services/kzAchievements.h"
+#include "kzlib/services/kzAchievementsData.h"
 #include "tests/game/progress/ProgressFiles.h"
 #include "tests/game/progress/ScopedTimeZone.h"
 #include "tests/support/LogCapture.h"
@@ -24,7 +25,7 @@ kzAchievement Definition(const std::string& id, std::map<std::string, std::strin
     kzAchievement achievement;
     achievement.id = id;
     achievement.params = std::move(params);
-    achievement.incremental = incremental;
+    achievement._steps = incremental ? 1000 : -1;
     return achievement;
 }
 
@@ -38,7 +39,10 @@ LevelStats Stats(float time, int hints, int showErrors) {
 
 class AchievementsTest : public ::testing::Test {
 protected:
-    AchievementsTest() { m_save.SetAsMain(); }
+    AchievementsTest() {
+        m_save.SetAsMain();
+        m_manager.SetData(&m_data);
+    }
 
     void Complete(const std::string& packId, int level) {
         LevelStats none;
@@ -51,7 +55,7 @@ protected:
     // The one achievement after a check with the completed level's width, band and counters.
     kzAchievement Check(kzAchievement definition, int width = -1, LevelDiff diff = LEVEL_DIFF_EASY,
                         LevelStats* stats = nullptr) {
-        m_manager.GetAchievements() = {std::move(definition)};
+        m_data._achievements = {std::move(definition)};
         m_rules.CheckAll(width, diff, stats);
         return m_manager.GetAchievements()[0];
     }
@@ -62,6 +66,7 @@ protected:
     TestPacks m_test{m_folder, ScopedTimeZone::Local(2021, 1, 10, 12, 0)};
     Packs& m_packs = m_test.packs;
     SaveData m_save;
+    kzAchievementsData m_data;
     kzAchievements m_manager;
     Achievements m_rules;
 };
@@ -72,46 +77,46 @@ TEST_F(AchievementsTest, LevelCountsBecomeSteps) {
     Complete("B", 2);  // 6 rows
     CompleteDaily(0, 0, 1);  // 6 rows
     CompleteDaily(3, 1, 0);  // 5 rows
-    EXPECT_EQ(Check(Definition("ach_levels", {}, true)).steps, 5);
-    EXPECT_EQ(Check(Definition("ach_levels_size", {{"size", "6x6"}}, true)).steps, 2);
-    EXPECT_EQ(Check(Definition("ach_levels_size", {{"size", "7x7"}}, true)).steps, 1);
-    EXPECT_TRUE(Check(Definition("ach_leveldaily", {{"size", "5x5"}})).unlocked);
-    EXPECT_FALSE(Check(Definition("ach_leveldaily", {{"size", "4x4"}})).unlocked);
+    EXPECT_EQ(Check(Definition("ach_levels", {}, true))._currentSteps, 5);
+    EXPECT_EQ(Check(Definition("ach_levels_size", {{"size", "6x6"}}, true))._currentSteps, 2);
+    EXPECT_EQ(Check(Definition("ach_levels_size", {{"size", "7x7"}}, true))._currentSteps, 1);
+    EXPECT_TRUE(Check(Definition("ach_leveldaily", {{"size", "5x5"}}))._unlocked);
+    EXPECT_FALSE(Check(Definition("ach_leveldaily", {{"size", "4x4"}}))._unlocked);
     m_save.gamePlayData.nbHintsUsed = 4;
-    EXPECT_EQ(Check(Definition("ach_usehints", {}, true)).steps, 4);
+    EXPECT_EQ(Check(Definition("ach_usehints", {}, true))._currentSteps, 4);
 }
 
 TEST_F(AchievementsTest, LevelCountsOfAnEditedSaveStopAtTheIntRange) {
     m_save.completedClassic = {{4, INT_MAX}};
     m_save.completedDaily = {{4, INT_MAX}};
-    EXPECT_EQ(Check(Definition("ach_levels", {}, true)).steps, INT_MAX);
-    EXPECT_EQ(Check(Definition("ach_levels_size", {{"size", "4x4"}}, true)).steps, INT_MAX);
+    EXPECT_EQ(Check(Definition("ach_levels", {}, true))._currentSteps, INT_MAX);
+    EXPECT_EQ(Check(Definition("ach_levels_size", {{"size", "4x4"}}, true))._currentSteps, INT_MAX);
 }
 
 TEST_F(AchievementsTest, PlayTimeInWholeHours) {
     const std::pair<float, int> cases[] = {{0, 0}, {7199, 1}, {7200, 2}, {1e30f, INT_MAX}};
     for (const auto& [seconds, hours] : cases) {
         m_save.playTime = seconds;
-        EXPECT_EQ(Check(Definition("ach_playtime", {}, true)).steps, hours) << seconds;
+        EXPECT_EQ(Check(Definition("ach_playtime", {}, true))._currentSteps, hours) << seconds;
     }
 }
 
 TEST_F(AchievementsTest, CompletedPacks) {
-    EXPECT_FALSE(Check(Definition("ach_classicpack")).unlocked);
+    EXPECT_FALSE(Check(Definition("ach_classicpack"))._unlocked);
     EXPECT_TRUE(m_save.HasPackSave(m_packs.GetPack("C")));
     Complete("C", 0);
-    EXPECT_FALSE(Check(Definition("ach_classicpack")).unlocked);
+    EXPECT_FALSE(Check(Definition("ach_classicpack"))._unlocked);
     Complete("C", 1);
-    EXPECT_TRUE(Check(Definition("ach_classicpack")).unlocked);
+    EXPECT_TRUE(Check(Definition("ach_classicpack"))._unlocked);
 
     CompleteDaily(2, 0, 0);
-    EXPECT_FALSE(Check(Definition("ach_dailypack")).unlocked);
+    EXPECT_FALSE(Check(Definition("ach_dailypack"))._unlocked);
     Complete("A", 0);
     Complete("A", 1);
     Complete("A", 2);
-    EXPECT_FALSE(Check(Definition("ach_dailypack")).unlocked);  // a classic pack does not count
+    EXPECT_FALSE(Check(Definition("ach_dailypack"))._unlocked);  // a classic pack does not count
     CompleteDaily(2, 0, 1);
-    EXPECT_TRUE(Check(Definition("ach_dailypack")).unlocked);
+    EXPECT_TRUE(Check(Definition("ach_dailypack"))._unlocked);
 }
 
 TEST_F(AchievementsTest, HardLevelWithoutHelp) {
@@ -130,7 +135,7 @@ TEST_F(AchievementsTest, HardLevelWithoutHelp) {
     };
     for (const Case& c : cases) {
         LevelStats stats = Stats(10, c.hints, c.showErrors);
-        EXPECT_EQ(Check(Definition("ach_nohints", {{"size", "6x6"}}), c.width, c.diff, c.withStats ? &stats : nullptr).unlocked,
+        EXPECT_EQ(Check(Definition("ach_nohints", {{"size", "6x6"}}), c.width, c.diff, c.withStats ? &stats : nullptr)._unlocked,
                   c.unlocked)
             << c.width << " " << c.diff << " " << c.hints << " " << c.showErrors;
     }
@@ -153,7 +158,7 @@ TEST_F(AchievementsTest, FastLevel) {
         LevelStats stats = Stats(c.seconds, 0, 0);
         EXPECT_EQ(Check(Definition("ach_fast", {{"size", "6x6"}, {"time", c.time}}), c.width, LEVEL_DIFF_EASY,
                         c.withStats ? &stats : nullptr)
-                      .unlocked,
+                      ._unlocked,
                   c.unlocked)
             << c.time << " " << c.width << " " << c.seconds;
     }
@@ -181,7 +186,7 @@ TEST_F(AchievementsTest, DailyDaysInARow) {
         for (int k : c.daysAgo) {
             CompleteDaily(k, 1, 0);
         }
-        EXPECT_EQ(Check(Definition("ach_addicted", {{"duration", c.duration}})).unlocked, c.unlocked)
+        EXPECT_EQ(Check(Definition("ach_addicted", {{"duration", c.duration}}))._unlocked, c.unlocked)
             << c.daysAgo.size() << " days, duration " << c.duration;
     }
 }
@@ -190,18 +195,18 @@ TEST_F(AchievementsTest, OnlyDailyPacksWithProgressCount) {
     m_save.GetPackSave(m_packs.GetDailyPacks(0)[0]);  // opened, nothing completed
     Complete("A", 0);
     CompleteDaily(1, 0, 0);
-    EXPECT_FALSE(Check(Definition("ach_addicted", {{"duration", "2"}})).unlocked);
+    EXPECT_FALSE(Check(Definition("ach_addicted", {{"duration", "2"}}))._unlocked);
     CompleteDaily(0, 1, 1);
-    EXPECT_TRUE(Check(Definition("ach_addicted", {{"duration", "2"}})).unlocked);
+    EXPECT_TRUE(Check(Definition("ach_addicted", {{"duration", "2"}}))._unlocked);
 }
 
 TEST_F(AchievementsTest, UnlockedOnesAreSkippedAndUnknownOnesReported) {
     Complete("A", 0);
     kzAchievement done = Definition("ach_levels", {}, true);
-    done.unlocked = true;
-    EXPECT_EQ(Check(done).steps, 0);
+    done._unlocked = true;
+    EXPECT_EQ(Check(done)._currentSteps, 0);
     testsupport::LogCapture log;
-    EXPECT_FALSE(Check(Definition("ach_switchoff")).unlocked);
+    EXPECT_FALSE(Check(Definition("ach_switchoff"))._unlocked);
     EXPECT_FALSE(log.contains("unknown ach"));
     Check(Definition("ach_bogus"));
     Check(Definition("ach_bogus"));
@@ -216,15 +221,15 @@ TEST_F(AchievementsTest, UnlockedOnesAreSkippedAndUnknownOnesReported) {
 TEST_F(AchievementsTest, PlatformDataLoadedChecksTheSaveAlone) {
     m_rules.Install();
     Complete("A", 0);
-    m_manager.GetAchievements() = {
+    m_data._achievements = {
         Definition("ach_levels", {}, true),
         Definition("ach_nohints", {{"size", "-1x-1"}}),
         Definition("ach_fast", {{"size", "-1x-1"}, {"time", "9:00"}}),
     };
-    m_manager.PlatformDataLoaded();
-    EXPECT_EQ(m_manager.GetAchievements()[0].steps, 1);
-    EXPECT_FALSE(m_manager.GetAchievements()[1].unlocked);
-    EXPECT_FALSE(m_manager.GetAchievements()[2].unlocked);
+    m_manager._PlatformDataLoaded();
+    EXPECT_EQ(m_manager.GetAchievements()[0]._currentSteps, 1);
+    EXPECT_FALSE(m_manager.GetAchievements()[1]._unlocked);
+    EXPECT_FALSE(m_manager.GetAchievements()[2]._unlocked);
 }
 
 TEST_F(AchievementsTest, SizeParameter) {

@@ -1,0 +1,66 @@
+#include "kzlib/services/kzAchievementsData.h"
+
+#include <json/json.h>
+
+#include <memory>
+
+#include "kzlib/core/kzGenerics.h"
+#include "kzlib/core/kzLog.h"
+#include "kzlib/services/kzAchievements.h"
+
+namespace {
+
+std::string TextOf(const Json::Value& value) {
+    if (value.isString()) {
+        return value.asString();
+    }
+    if (value.isNumeric() || value.isBool()) {
+        return value.asString();
+    }
+    return {};
+}
+
+}  // namespace
+
+kzAchievementsData::kzAchievementsData() : kzContent(FILE_NAME, true, 0) {}
+
+void kzAchievementsData::Load() {
+    kzContent::Load();
+    std::string text;
+    if (kzGenerics::LoadFile(GetName(), text, KZ_FILE_KZZ)) {
+        _Parse(text);
+    }
+    if (kzAchievements* achievements = kzAchievements::Get()) {
+        achievements->SetData(this);
+        achievements->_LoadPlatformDataIfReady();
+    }
+}
+
+void kzAchievementsData::_Parse(const std::string& text) {
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string errors;
+    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isArray()) {
+        kzLogError("kzAchievementsData: %s is not a JSON array", GetName().c_str());
+        return;
+    }
+    for (const Json::Value& entry : root) {
+        if (!entry.isObject()) {
+            continue;
+        }
+        kzAchievement achievement;
+        achievement.id = TextOf(entry["id"]);
+        achievement.gp_id = TextOf(entry["gp_id"]);
+        const Json::Value& params = entry["params"];
+        if (params.isObject()) {
+            for (const std::string& name : params.getMemberNames()) {
+                achievement.params[name] = TextOf(params[name]);
+            }
+        }
+        if (entry.isMember("steps")) {
+            achievement._steps = entry["steps"].isInt() ? entry["steps"].asInt() : 0;
+        }
+        _achievements.push_back(std::move(achievement));
+    }
+}
