@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/menu/GMMainMenu.h"
+#include "game/menu/Settings.h"
 #include "game/play/GMGame.h"
 #include "game/play/Hint.h"
 #include "game/play/ShowErrors.h"
@@ -253,6 +254,18 @@ void InGameMenu::_OpenHowToPlay() {
 
 void InGameMenu::_OpenSettings() {
     AddUIEvent("settings");
-    // The settings menu is the settings screen's, which this build does not have yet.
-    kzLogError("InGameMenu: no settings screen to open");
+    const kzButtonLayerSelector* layers = kzButtonLayerSelector::Get();
+    // The submenu holds the current layer; the settings popup opens above it.
+    const int layer = (layers != nullptr ? layers->currentLayer : 0) + 1;
+    kzUIPopup* popup = kzUIPopup::Create("settings");
+    popup->params.buttons = kzUIPopupButtons::OkNoUIMessage;
+    popup->params.additionalNode = Settings::CreateSettingsMenu(layer, false);
+    popup->params.buttonLayer = layer;
+    popup->params.backCloses = true;
+    popup->params.tapOutsideCloses = true;
+    popup->params.vpOuterWidthLandscape = BOX_WIDTH_LANDSCAPE;
+    popup->params.vpOuterWidthPortrait = BOX_WIDTH_PORTRAIT;
+    popup->params.vpInnerWidthLandscape = TEXT_WIDTH_LANDSCAPE;
+    popup->params.vpInnerWidthPortrait = TEXT_WIDTH_PORTRAIT;
+    popup->Open();
 }
