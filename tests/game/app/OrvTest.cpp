@@ -179,7 +179,7 @@ TEST_F(OrvTest, AFullButWrongBoardShowsItsErrorsAfterASecondAndAHalf) {
     Frames(3);
     EXPECT_TRUE(game.GetShowErrors().IsOn());
     EXPECT_EQ(game.GetEOLState(), GMGame::EOL_ERRORS_SHOWN);
-    EXPECT_EQ(game.GetShowErrors().GetPlayerUses(), 0);
+    EXPECT_EQ(game.GetStats().showErrors, 0);  // shown by the machine, not by the player
     game.LevelChanged();  // a board change hides them; the machine holds for its 30 s
     Frames(120);
     EXPECT_FALSE(game.GetShowErrors().IsOn());

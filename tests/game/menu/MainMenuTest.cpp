@@ -1,0 +1,667 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/host/JavaHost.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/widgets/ProgressTimer.h"
+#include "engine/widgets/Sprite.h"
+#include "game/menu/GMMainMenu.h"
+#include "game/menu/LanguageSelection.h"
+#include "game/menu/LumarchNode.h"
+#include "game/menu/NavBar.h"
+#include "game/menu/Settings.h"
+#include "game/progress/Pack.h"
+#include "game/progress/PackSave.h"
+#include "game/progress/Packs.h"
+#include "game/progress/SaveData.h"
+#include "game/ui/UI.h"
+#include "kzlib/services/kzAchievements.h"
+#include "kzlib/services/kzAchievementsData.h"
+#include "kzlib/services/kzGPG.h"
+#include "kzlib/services/kzNotifications.h"
+#include "kzlib/ui/kzLabel.h"
+#include "kzlib/ui/kzScenix.h"
+#include "kzlib/ui/kzUILayoutableMenu.h"
+#include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
+#include "kzlib/ui/kzUILayoutableNode.h"
+#include "kzlib/ui/kzUIPopup.h"
+#include "tests/game/play/PlayScreen.h"
+#include "tests/game/progress/ProgressFiles.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using playtest::PlayScreen;
+
+// Two classic packs of three and two levels.
+const char* const PACKS =
+    R"({"id":"P1","tags":[],"levels":[{"diff":0,"cells":"*X.. .*X. ..*X X..*"},{"diff":0,"cells":"*X.. .*X. ..*X X..*"},{"diff":0,"cells":"*X.. .*X. ..*X X..*"}],"name":"pack_b","game":{"scale":1.0,"color":[120,170,255]}})"
+    "\n"
+    R"({"id":"P2","tags":[],"levels":[{"diff":0,"cells":"*X.. .*X. ..*X X..*"},{"diff":0,"cells":"*X.. .*X. ..*X X..*"}],"name":"pack_c","game":{"scale":1.5,"color":[200,100,50]}})"
+    "\n";
+
+constexpr float LANDSCAPE_W = 800;
+constexpr float LANDSCAPE_H = 600;
+
+// The main menu on a headless engine, stepped as the application steps it.
+class MenuScreen {
+public:
+    MenuScreen(float width = LANDSCAPE_W, float height = LANDSCAPE_H) : screen(PACKS, width, height) {}
+    ~MenuScreen() {
+        if (menu != nullptr) {
+            menu->removeFromParent();
+            menu->release();
+        }
+        GMMainMenu::_pack_swipable_classic = engine::Vec2();
+        GMMainMenu::_pack_swipable_daily = engine::Vec2();
+        GMMainMenu::_relevent_pack = nullptr;
+        GMMainMenu::_relevent_level_id = -1;
+    }
+
+    GMMainMenu& Open() {
+        menu = new GMMainMenu();
+        screen.headless.scene()->addChild(menu);
+        Seconds(2.0f);
+        return *menu;
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            screen.headless.runFrames(1, PlayScreen::DT);
+            screen.selector.Update(PlayScreen::DT);
+            screen.graphics.Update(PlayScreen::DT);
+            screen.input.Update(PlayScreen::DT);
+            screen.swipes.Update(PlayScreen::DT);
+            if (menu != nullptr) {
+                menu->Update(PlayScreen::DT);
+            }
+            screen.input.PostUpdate(PlayScreen::DT);
+        }
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / PlayScreen::DT) + 1); }
+
+    void Tap(const engine::Vec2& p) {
+        screen.headless.touchBegin(++touchId, p.x, p.y);
+        Frames(1);
+        screen.headless.touchEnd(touchId, p.x, p.y);
+        Frames(2);
+    }
+    // A point of a node given in fractions of its content size, in world space.
+    static engine::Vec2 At(engine::Node* node, float fx, float fy) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Vec2(fx * size.width, fy * size.height));
+    }
+
+    PlayScreen screen;
+    GMMainMenu* menu = nullptr;
+    int touchId = 0;
+};
+
+std::string RowText(kzUILayoutableMenuItemSprite* row) {
+    auto* label = dynamic_cast<kzLabel*>(row->getChildByTag(UI::ROW_TEXT_TAG));
+    return label != nullptr ? label->getString() : "";
+}
+
+engine::SpriteFrame* RowIcon(kzUILayoutableMenuItemSprite* row) {
+    engine::Node* icon = row->getChildByTag(UI::ROW_ICON_TAG);
+    auto* sprite = icon != nullptr ? dynamic_cast<engine::Sprite*>(icon->getChildByTag(UI::ICON_NORMAL_TAG)) : nullptr;
+    return sprite != nullptr ? sprite->getSpriteFrame() : nullptr;
+}
+
+engine::Vec2 Centre(const engine::Rect& r) { return engine::Vec2(r.getMidX(), r.getMidY()); }
+
+engine::ProgressTimer* FindBar(engine::Node* node) {
+    if (auto* bar = dynamic_cast<engine::ProgressTimer*>(node)) {
+        return bar;
+    }
+    for (engine::Node* child : node->getChildren()) {
+        if (engine::ProgressTimer* bar = FindBar(child)) {
+            return bar;
+        }
+    }
+    return nullptr;
+}
+
+engine::SpriteFrame* Frame(const std::string& name) {
+    return engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Where "play" leads, for fresh, partial, finished and damaged saves.
+
+struct NextCase {
+    const char* name;
+    std::string latestPack;
+    int latestLevel;
+    std::vector<std::pair<std::string, int>> completed;
+    std::vector<std::pair<std::string, int>> boards;
+    bool found;
+    std::string packId;
+    int level;
+    const char* logged;
+};
+
+class NextPlayableLevel : public ::testing::TestWithParam<NextCase> {};
+
+TEST_P(NextPlayableLevel, Answer) {
+    const NextCase& c = GetParam();
+    progresstest::ProgressFolder folder;
+    progresstest::TestPacks packs(folder, std::time_t(1700000000), PACKS);
+    SaveData save;
+    save.latestLevelPackId = c.latestPack == "daily" ? packs.packs.GetDailyPacks(0).front()->GetId() : c.latestPack;
+    save.latestLevelLevelId = c.latestLevel;
+    for (const auto& [id, level] : c.completed) {
+        save.GetPackSave(packs.packs.GetPack(id))->_SetCompleted(level);
+    }
+    for (const auto& [id, level] : c.boards) {
+        save.GetLevelSave(packs.packs.GetPack(id), level);
+    }
+    testsupport::LogCapture log;
+    std::string packId = "x";
+    int level = 7;
+    EXPECT_EQ(GMMainMenu::_GetNextPlayableLevel(save, packs.packs, packId, level), c.found);
+    EXPECT_EQ(packId, c.packId);
+    EXPECT_EQ(level, c.level);
+    if (c.logged != nullptr) {
+        EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, NextPlayableLevel,
+    ::testing::Values(
+        NextCase{"Fresh", "", -1, {}, {}, true, "P1", 0, nullptr},
+        NextCase{"UnknownPack", "Z9", 1, {}, {}, true, "P1", 0, nullptr},
+        NextCase{"Partial", "P1", 0, {{"P1", 0}}, {}, true, "P1", 1, nullptr},
+        // The latest level's board is saved: it is resumed although later levels are open.
+        NextCase{"SavedBoard", "P1", 1, {{"P1", 0}}, {{"P1", 1}}, true, "P1", 1, nullptr},
+        NextCase{"NextPack", "P1", 2, {{"P1", 0}, {"P1", 1}, {"P1", 2}}, {}, true, "P2", 0, nullptr},
+        // Earlier open levels are not looked at: the walk goes forward from the latest level.
+        NextCase{"EarlierOpenIgnored", "P2", 0, {{"P2", 0}, {"P2", 1}}, {}, false, "", -1, nullptr},
+        NextCase{"LaterBoardSaved", "P1", 2, {{"P1", 2}, {"P2", 0}}, {{"P2", 1}}, true, "P2", 1, nullptr},
+        // A level beyond its pack (a shrunk pack or a damaged save) starts again at the first pack.
+        NextCase{"LevelBeyondPack", "P2", 5, {{"P1", 0}}, {}, true, "P1", 1, "latest level 5 outside pack P2"},
+        NextCase{"NegativeLevel", "P1", -3, {}, {}, true, "P1", 0, "outside pack P1"},
+        NextCase{"DailyLatest", "daily", 0, {{"P1", 0}, {"P1", 1}}, {}, true, "P1", 2,
+                 "Error: we should not save non classic packs"}),
+    [](const ::testing::TestParamInfo<NextCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Screens and their switches.
+
+TEST(MainMenuScreens, InstallOpensTheEntryScreenOnceThenHome) {
+    MenuScreen screen;
+    GMMainMenu::SetEntryPoint(GMMainMenu::SCREEN_SETTINGS, nullptr, -1);
+    GMMainMenu& menu = screen.Open();
+    EXPECT_EQ(menu.GetOpenedScreen(), GMMainMenu::SCREEN_SETTINGS);
+    EXPECT_EQ(GMMainMenu::_entry_screen, GMMainMenu::SCREEN_NONE);
+    EXPECT_TRUE(menu.GetSettings()->isVisible());
+    for (kzUILayoutable* item : menu.GetHomeItems()) {
+        EXPECT_FALSE(item->GetNode()->isVisible()) << item->GetNode()->getName();
+    }
+    EXPECT_EQ(GMMainMenu::Get(), &menu);
+}
+
+TEST(MainMenuScreens, TwoRemindersAtEachInstall) {
+    engine::JavaHost::instance().clearReceived();
+    kzNotifications notifications;
+    MenuScreen screen;
+    screen.Open();
+    const auto sent = engine::JavaHost::instance().received("notificationset");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].args[0], "comeback");
+    EXPECT_EQ(sent[0].args[1], "172800");
+    EXPECT_EQ(sent[1].args[0], "comeback2");
+    EXPECT_EQ(sent[1].args[1], "345600");
+}
+
+TEST(MainMenuScreens, SwitchesTweenItemsOutAndIn) {
+    MenuScreen screen;
+    GMMainMenu& menu = screen.Open();
+    ASSERT_EQ(menu.GetOpenedScreen(), GMMainMenu::SCREEN_HOME);
+    ASSERT_FALSE(menu.GetHomeItems().empty());
+    kzUILayoutable* header = menu.GetHomeItems().front();
+    EXPECT_TRUE(header->GetNode()->isVisible());
+
+    menu._SetScreen(GMMainMenu::SCREEN_SETTINGS, false);
+    // The leave tween is still running: the header is visible until it ends.
+    screen.Frames(2);
+    EXPECT_TRUE(header->GetNode()->isVisible());
+    EXPECT_TRUE(menu.GetSettings()->isVisible());
+    screen.Seconds(GMMainMenu::BUTTON_APPEAR_TIME + 0.1f);
+    EXPECT_FALSE(header->GetNode()->isVisible());
+    // The settings box is centred in the space left of the bar, its top at the top of the screen.
+    const engine::Rect box = menu.GetSettings()->ComputeLayoutedBBox();
+    const float nb = static_cast<float>(menu.GetNavBar().GetWidthInPixels());
+    EXPECT_NEAR(box.getMidX(), (LANDSCAPE_W - nb) / 2, 2.0f);
+
+    menu._SetScreen(GMMainMenu::SCREEN_HOME, true);
+    EXPECT_TRUE(header->GetNode()->isVisible());
+    EXPECT_FALSE(menu.GetSettings()->isVisible());
+}
+
+TEST(MainMenuScreens, BackKeyOnTheLevelScreenReturnsToTheListOfItsFamily) {
+    MenuScreen screen;
+    GMMainMenu& menu = screen.Open();
+    Pack* daily = screen.screen.packs.packs.GetDailyPacks(0).front();
+    menu.SetLevelSelectionScreen(daily);
+    screen.Seconds(0.5f);
+    EXPECT_EQ(menu.GetOpenedScreen(), GMMainMenu::SCREEN_LEVELS);
+    EXPECT_FALSE(menu.GetNavBar().IsShown());
+    EXPECT_TRUE(menu.UICallback("kzgame:back"));
+    EXPECT_EQ(menu.GetOpenedScreen(), GMMainMenu::SCREEN_PACKS);
+    EXPECT_TRUE(menu.IsDaily());
+    EXPECT_TRUE(menu.GetNavBar().IsShown());
+
+    menu.SetLevelSelectionScreen(screen.screen.packs.packs.GetPack("P2"));
+    EXPECT_TRUE(menu.UICallback("back_from_ls"));
+    EXPECT_FALSE(menu.IsDaily());
+    // Elsewhere the back key is the quit question's, and still handled.
+    EXPECT_TRUE(menu.UICallback("kzgame:back"));
+    EXPECT_FALSE(menu.UICallback("nothing:of_ours"));
+}
+
+TEST(MainMenuScreens, LevelHeaderShowsTheCountsAndAPackWithoutLevelsDividesByNothing) {
+    MenuScreen screen;
+    GMMainMenu& menu = screen.Open();
+    Pack* pack = screen.screen.packs.packs.GetPack("P1");
+    screen.screen.save.GetPackSave(pack)->_SetCompleted(1);
+    menu.SetLevelSelectionScreen(pack);
+    screen.Seconds(0.6f);
+    ASSERT_NE(menu.GetLevelHeader(), nullptr);
+    engine::ProgressTimer* bar = FindBar(menu.GetLevelHeader());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NEAR(bar->getPercentage(), 100.0f / 3, 0.01f);
+    // The header spans the width and sits at the top.
+    const engine::Rect box = menu.GetLevelHeader()->ComputeLayoutedBBox();
+    EXPECT_NEAR(box.getMaxY(), LANDSCAPE_H, 1.0f);
+    EXPECT_NEAR(box.size.width, LANDSCAPE_W, 1.0f);
+
+    Pack empty(R"({"id":"E","tags":[],"levels":[],"name":"pack_b"})");
+    menu.SetLevelSelectionScreen(&empty);
+    screen.Seconds(0.6f);
+    bar = FindBar(menu.GetLevelHeader());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getPercentage(), 0.0f);
+}
+
+TEST(MainMenuScreens, ContentShorterThanTheScreenDoesNotScrollAndLeavesNoPosition) {
+    MenuScreen screen;
+    GMMainMenu& menu = screen.Open();
+    menu.SetPackSelectionScreen(false);
+    screen.Seconds(0.5f);
+    EXPECT_EQ(menu.GetSwipe().state, disabled);
+    menu._SetScreen(GMMainMenu::SCREEN_HOME, false);
+    EXPECT_EQ(GMMainMenu::_pack_swipable_classic, engine::Vec2());
+    EXPECT_EQ(GMMainMenu::_pack_swipable_daily, engine::Vec2());
+}
+
+TEST(MainMenuScreens, SettingsScrollsBetweenItsTopAndBottom) {
+    MenuScreen screen(LANDSCAPE_W, 400);
+    GMMainMenu& menu = screen.Open();
+    menu._SetScreen(GMMainMenu::SCREEN_SETTINGS, true);
+    screen.Frames(2);
+    kzSwipe& swipe = menu.GetSwipe();
+    ASSERT_NE(swipe.state, disabled) << "the settings are taller than 400 pixels";
+    engine::Rect box;
+    kzScenix::ComputeBoundingBoxRecursively(swipe.node.get(), box, true);
+    // The top of the content sits 2 % of the height below the top of the screen.
+    EXPECT_NEAR(box.getMaxY(), 400 * 0.98f, 1.0f);
+    EXPECT_LT(swipe.min.y, swipe.max.y);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The home screen in both orientations.
+
+struct HomeCase {
+    const char* name;
+    float width;
+    float height;
+    bool landscape;
+};
+
+class HomeScreen : public ::testing::TestWithParam<HomeCase> {};
+
+TEST_P(HomeScreen, ItemsWhereTheLayoutsPutThem) {
+    const HomeCase& c = GetParam();
+    MenuScreen screen(c.width, c.height);
+    GMMainMenu& menu = screen.Open();
+    const std::vector<kzUILayoutable*>& items = menu.GetHomeItems();
+    // Header, title and, in landscape, the subtitle.
+    ASSERT_EQ(items.size(), c.landscape ? 3u : 2u);
+    auto* header = dynamic_cast<kzUILayoutableNode*>(items[0]);
+    ASSERT_NE(header, nullptr);
+    auto* picture = dynamic_cast<engine::Sprite*>(header->getChildren().front());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getOpacity(), c.landscape ? 0 : 255);
+    const engine::Rect headerBox = header->ComputeLayoutedBBox();
+    EXPECT_NEAR(headerBox.getMaxY(), c.height, 1.0f);
+    EXPECT_NEAR(headerBox.getMidX(), c.landscape ? c.width * 0.25f : c.width * 0.5f, 1.0f);
+    EXPECT_NEAR(headerBox.size.width, c.landscape ? c.width * 0.5f : c.width, 1.0f);
+
+    auto* title = dynamic_cast<LumarchNode*>(items[1]);
+    ASSERT_NE(title, nullptr);
+    const engine::Rect titleBox = title->ComputeLayoutedBBox();
+    EXPECT_NEAR(titleBox.getMidX(), c.width / 2, 1.0f);
+    if (c.landscape) {
+        EXPECT_NEAR(titleBox.getMaxY(), 0.98f * c.height, 1.0f);
+        EXPECT_LE(titleBox.size.height, 0.15f * c.height + 1.0f);
+    } else {
+        EXPECT_NEAR(titleBox.size.width, 0.75f * c.width, 1.0f);
+    }
+    // The achievements buttons slide in from the left of their place.
+    engine::Node* lead = picture->getChildByName("achievements_lead");
+    ASSERT_NE(lead, nullptr);
+    const engine::Size size = picture->getContentSize();
+    EXPECT_NEAR(lead->getPositionX(), (c.landscape ? 0.1f : 0.07f) * size.width, 0.5f);
+    EXPECT_NEAR(lead->getPositionY(), (c.landscape ? 0.555f : 0.205f) * size.height, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, HomeScreen,
+                         ::testing::Values(HomeCase{"Landscape", 800, 600, true}, HomeCase{"Portrait", 600, 900, false}),
+                         [](const ::testing::TestParamInfo<HomeCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// The title logo.
+
+TEST(TitleLogo, LettersLightUpTapsToggleThemAndAllOffAsksForTheAchievement) {
+    MenuScreen screen;
+    engine::JavaHost::instance().reset();
+    kzGPG gpg;
+    kzAchievementsData data;
+    data._Parse(R"([{"id": "ach_switchoff", "gp_id": "sw"}])");
+    kzAchievements achievements;
+    achievements.SetData(&data);
+    auto unlocks = [] {
+        int n = 0;
+        for (const engine::JavaHost::Command& command : engine::JavaHost::instance().received("kzGPG")) {
+            n += command.args.size() > 1 && command.args[0] == "kzAchievements_Unlock" && command.args[1] == "sw";
+        }
+        return n;
+    };
+    GMMainMenu& menu = screen.Open();
+    auto* title = dynamic_cast<LumarchNode*>(menu.GetHomeItems()[1]);
+    ASSERT_NE(title, nullptr);
+    auto letter = [title](int i) { return dynamic_cast<engine::Sprite*>(title->getChildByTag(i)); };
+    // 2 s after the start the first letters are lit and the last two are still coming.
+    EXPECT_GE(letter(0)->getOpacity(), 254);
+    EXPECT_LT(letter(4)->getOpacity(), 255);
+    EXPECT_TRUE(title->IsLetterOn(4));
+    screen.Seconds(1.5f);
+
+    auto centre = [&letter](int i) { return Centre(kzScenix::GetWorldBoundingBoxSpriteFrame(letter(i))); };
+    screen.Tap(centre(2));
+    EXPECT_FALSE(title->IsLetterOn(2));
+    screen.Tap(centre(2));
+    EXPECT_TRUE(title->IsLetterOn(2));
+
+    for (int i = 4; i >= 1; --i) {
+        screen.Tap(centre(i));
+    }
+    EXPECT_EQ(unlocks(), 0);
+    screen.Tap(centre(0));
+    for (int i = 0; i < LumarchNode::LETTERS; ++i) {
+        EXPECT_FALSE(title->IsLetterOn(i)) << i;
+    }
+    EXPECT_EQ(unlocks(), 1);
+    engine::JavaHost::instance().reset();
+}
+
+TEST(TitleLogo, TwoFingersChangeNothing) {
+    MenuScreen screen;
+    GMMainMenu& menu = screen.Open();
+    screen.Seconds(1.5f);
+    auto* title = dynamic_cast<LumarchNode*>(menu.GetHomeItems()[1]);
+    auto* first = dynamic_cast<engine::Sprite*>(title->getChildByTag(0));
+    const engine::Vec2 p = Centre(kzScenix::GetWorldBoundingBoxSpriteFrame(first));
+    screen.screen.headless.touchBegin(50, 10, 10);
+    screen.Frames(1);
+    screen.Tap(p);
+    screen.screen.headless.touchEnd(50, 10, 10);
+    screen.Frames(2);
+    EXPECT_TRUE(title->IsLetterOn(0));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The navigation bar.
+
+TEST(NavigationBar, OneSideOnlyAndTheCurrentScreensButtonMarked) {
+    for (const bool landscape : {true, false}) {
+        MenuScreen screen(landscape ? 800 : 600, landscape ? 600 : 900);
+        GMMainMenu& menu = screen.Open();
+        NavBar& bar = menu.GetNavBar();
+        EXPECT_EQ(bar.GetWidthInPixels() > 0, landscape);
+        EXPECT_EQ(bar.GetHeightInPixels() > 0, !landscape);
+        ASSERT_EQ(bar.GetItems().size(), 4u);
+        EXPECT_TRUE(bar.GetItems()[0].item->forceSelected);
+        // Home first: at the left in portrait, at the top in landscape.
+        const engine::Vec2 home = MenuScreen::At(bar.GetItems()[0].item, 0.5f, 0.5f);
+        const engine::Vec2 settings = MenuScreen::At(bar.GetItems()[3].item, 0.5f, 0.5f);
+        if (landscape) {
+            EXPECT_GT(home.y, settings.y);
+            EXPECT_GT(home.x, 700.0f);
+        } else {
+            EXPECT_LT(home.x, settings.x);
+            EXPECT_LT(home.y, 100.0f);
+        }
+        // Taps on the bar switch screens; the daily button then the classic one switch lists.
+        screen.Tap(MenuScreen::At(bar.GetItems()[2].item, 0.5f, 0.5f));
+        EXPECT_EQ(menu.GetOpenedScreen(), GMMainMenu::SCREEN_PACKS);
+        EXPECT_TRUE(menu.IsDaily());
+        EXPECT_TRUE(bar.GetItems()[2].item->forceSelected);
+        screen.Seconds(0.5f);
+        screen.Tap(MenuScreen::At(bar.GetItems()[1].item, 0.5f, 0.5f));
+        EXPECT_FALSE(menu.IsDaily());
+        screen.Seconds(0.5f);
+        screen.Tap(MenuScreen::At(bar.GetItems()[3].item, 0.5f, 0.5f));
+        EXPECT_EQ(menu.GetOpenedScreen(), GMMainMenu::SCREEN_SETTINGS);
+        EXPECT_TRUE(bar.GetItems()[3].item->forceSelected);
+        EXPECT_FALSE(bar.GetItems()[0].item->forceSelected);
+    }
+}
+
+TEST(NavigationBar, TooltipWhileAButtonIsHeldButNotForTheCurrentOne) {
+    MenuScreen screen;
+    GMMainMenu& menu = screen.Open();
+    NavBar& bar = menu.GetNavBar();
+    const engine::Vec2 daily = MenuScreen::At(bar.GetItems()[2].item, 0.5f, 0.5f);
+    screen.screen.headless.touchBegin(90, daily.x, daily.y);
+    screen.Frames(3);
+    ASSERT_NE(bar.GetTooltip(), nullptr);
+    // Landscape: to the left of the bar.
+    EXPECT_LT(bar.GetTooltip()->getPositionX(), bar.GetItems()[2].item->getPositionX());
+    screen.screen.headless.touchCancel(90, daily.x, daily.y);
+    screen.Frames(3);
+    EXPECT_EQ(bar.GetTooltip(), nullptr);
+
+    const engine::Vec2 home = MenuScreen::At(bar.GetItems()[0].item, 0.5f, 0.5f);
+    screen.screen.headless.touchBegin(91, home.x, home.y);
+    screen.Frames(3);
+    EXPECT_EQ(bar.GetTooltip(), nullptr);
+    screen.screen.headless.touchCancel(91, home.x, home.y);
+    screen.Frames(2);
+}
+
+TEST(NavigationBar, HiddenSwitchOnlyFromTheSecondPressOnSettingsAndOnlyInDebugBuilds) {
+    MenuScreen screen;
+    GMMainMenu& menu = screen.Open();
+    engine::JavaHost::instance().clearReceived();
+    NavBar& bar = menu.GetNavBar();
+    const int before = NavBar::GetSwitchPresses();
+    const engine::Vec2 settings = MenuScreen::At(bar.GetItems()[3].item, 0.5f, 0.5f);
+    screen.Tap(settings);  // opens settings: not counted
+    screen.Seconds(0.5f);
+    screen.Tap(settings);
+    screen.Tap(settings);
+    screen.Tap(settings);
+#ifdef NDEBUG
+    EXPECT_EQ(NavBar::GetSwitchPresses(), before);
+    EXPECT_TRUE(engine::JavaHost::instance().received("debug").empty());
+#else
+    EXPECT_EQ(NavBar::GetSwitchPresses(), before + 3);
+    // The first press of the run on settings does nothing.
+    EXPECT_EQ(engine::JavaHost::instance().received("debug").size(), before == 0 ? 2u : 3u);
+#endif
+}
+
+// ---------------------------------------------------------------------------------------------
+// The options menu.
+
+class OptionsMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        menu = Settings::CreateSettingsMenu(0, true);
+        screen.screen.headless.scene()->addChild(menu);
+        menu->setPosition(LANDSCAPE_W / 2, LANDSCAPE_H / 2);
+        screen.Frames(1);
+    }
+    kzUILayoutableMenuItemSprite* Row(int tag) {
+        return dynamic_cast<kzUILayoutableMenuItemSprite*>(menu->getChildByTag(tag));
+    }
+    kzUILayoutableMenuItemSprite* RowAt(size_t index) {
+        return dynamic_cast<kzUILayoutableMenuItemSprite*>(menu->getChildren().at(index));
+    }
+    void TapRow(kzUILayoutableMenuItemSprite* row, float fx) { screen.Tap(MenuScreen::At(row, fx, 0.5f)); }
+
+    MenuScreen screen;
+    kzUILayoutableMenu* menu = nullptr;
+    SaveData& save = screen.screen.save;
+};
+
+TEST_F(OptionsMenu, VolumesStayWithinTheirBoundsAndTheLabelSaysSo) {
+    struct Case {
+        int tag;
+        int start;
+        float fx;
+        int expected;
+        const char* text;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {Settings::TAG_SOUND, 0, 0.2f, 0, "Sound (0/10)", "button_soundoff.png"},
+        {Settings::TAG_SOUND, 0, 0.8f, 1, "Sound (1/10)", "button_sound.png"},
+        {Settings::TAG_SOUND, 10, 0.8f, 10, "Sound (10/10)", "button_sound.png"},
+        {Settings::TAG_SOUND, 1, 0.3f, 0, "Sound (0/10)", "button_soundoff.png"},
+        {Settings::TAG_MUSIC, 10, 0.9f, 10, "Music (10/10)", "button_music.png"},
+        {Settings::TAG_MUSIC, 1, 0.1f, 0, "Music (0/10)", "button_musicoff.png"},
+    };
+    for (const Case& c : cases) {
+        int& volume = c.tag == Settings::TAG_SOUND ? save.soundVol : save.musicVol;
+        volume = c.start;
+        TapRow(Row(c.tag), c.fx);
+        EXPECT_EQ(volume, c.expected) << c.text;
+        EXPECT_EQ(RowText(Row(c.tag)), c.text);
+        EXPECT_EQ(RowIcon(Row(c.tag)), Frame(c.icon)) << c.text;
+    }
+}
+
+TEST_F(OptionsMenu, GraphicsToggleAndADamagedValueComesBackToFull) {
+    save.gamePlayData.graphicsOption = 0;
+    TapRow(Row(Settings::TAG_GRAPHICS), 0.5f);
+    EXPECT_EQ(save.gamePlayData.graphicsOption, 1);
+    EXPECT_EQ(RowText(Row(Settings::TAG_GRAPHICS)), "Graphics: No animations");
+    TapRow(Row(Settings::TAG_GRAPHICS), 0.5f);
+    EXPECT_EQ(save.gamePlayData.graphicsOption, 0);
+    EXPECT_EQ(RowText(Row(Settings::TAG_GRAPHICS)), "Graphics: Full");
+    for (const int stored : {2, 7, -4}) {
+        save.gamePlayData.graphicsOption = stored;
+        TapRow(Row(Settings::TAG_GRAPHICS), 0.5f);
+        EXPECT_EQ(save.gamePlayData.graphicsOption, 0) << stored;
+    }
+    EXPECT_EQ(Settings::GraphicsOptionTextId(-1), "graphics_full");
+    EXPECT_EQ(Settings::GraphicsOptionTextId(3), "graphics_classic");
+    EXPECT_EQ(Settings::GraphicsOptionTextId(99), "graphics_full");
+}
+
+TEST_F(OptionsMenu, ContrastAndUnitsFlip) {
+    save.gamePlayData.highContrast = false;
+    TapRow(Row(Settings::TAG_CONTRAST), 0.5f);
+    EXPECT_TRUE(save.gamePlayData.highContrast);
+    EXPECT_NE(RowText(Row(Settings::TAG_CONTRAST)).find("High"), std::string::npos);
+    TapRow(Row(Settings::TAG_CONTRAST), 0.5f);
+    EXPECT_FALSE(save.gamePlayData.highContrast);
+    save.gamePlayData.imperial = false;
+    TapRow(Row(Settings::TAG_METRIC), 0.5f);
+    EXPECT_TRUE(save.gamePlayData.imperial);
+    EXPECT_NE(RowText(Row(Settings::TAG_METRIC)).find("Imperial"), std::string::npos);
+}
+
+TEST_F(OptionsMenu, LanguageRowOpensTheSelection) {
+    const size_t languageRow = menu->getChildren().size() - 5;
+    TapRow(RowAt(languageRow), 0.5f);
+    EXPECT_NE(kzUIPopup::FindOpenedPopupByName(LanguageSelection::POPUP_NAME), nullptr);
+}
+
+TEST(OptionsMenuRows, TheInGameVariantHasNoHowToPlay) {
+    MenuScreen screen;
+    engine::RefPtr<kzUILayoutableMenu> withRow(Settings::CreateSettingsMenu(0, true));
+    engine::RefPtr<kzUILayoutableMenu> without(Settings::CreateSettingsMenu(3, false));
+    EXPECT_EQ(withRow->getChildren().size(), without->getChildren().size() + 1);
+    EXPECT_EQ(without->layer, 3);
+}
+
+TEST(SettingsMessages, LinksAnswerAndStrangersDoNot) {
+    MenuScreen screen;
+    for (const char* message : {"twitter", "discord", "instagram", "facebook", "mail", "web"}) {
+        EXPECT_TRUE(Settings::UICallback(message)) << message;
+    }
+    EXPECT_FALSE(Settings::UICallback("moregames:nope"));
+    EXPECT_FALSE(Settings::UICallback("unknown"));
+}
+
+TEST(SettingsCredits, EndWithTheAdsGroupAndNoLineBreak) {
+    MenuScreen screen;
+    const std::string text = Settings::CreditsText();
+    EXPECT_NE(text.find("and release\nA0"), std::string::npos) << text;
+    EXPECT_EQ(text.back(), '0');
+}
+
+TEST(SettingsScreen, TwoColumnsInLandscapeOneInPortrait) {
+    for (const bool landscape : {true, false}) {
+        MenuScreen screen(landscape ? 1200 : 600, landscape ? 600 : 1000);
+        engine::RefPtr<Settings> settings(Settings::create());
+        ASSERT_NE(settings.get(), nullptr);
+        EXPECT_EQ(settings->getChildren().size(), landscape ? 2u : 4u);
+        EXPECT_GT(settings->GetUnit(), 0.0f);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Language selection.
+
+TEST(LanguageChoice, ColumnsPerOrientation) {
+    for (const bool landscape : {true, false}) {
+        MenuScreen screen(landscape ? 800 : 600, landscape ? 600 : 900);
+        engine::RefPtr<kzUILayoutableNode> node(kzUILayoutableNode::create("inner"));
+        LanguageSelection::_FillAdditionalNode(node.get(), 1);
+        ASSERT_EQ(node->getChildren().size(), landscape ? 3u : 2u);
+        EXPECT_EQ(node->getChildren()[0]->getChildren().size(), landscape ? 6u : 8u);
+        EXPECT_EQ(node->getChildren()[1]->getChildren().size(), landscape ? 5u : 8u);
+        // The language in use is drawn pressed: English is the first button.
+        auto* english = dynamic_cast<kzMenuItemSprite*>(node->getChildren()[0]->getChildren()[0]);
+        ASSERT_NE(english, nullptr);
+        EXPECT_TRUE(english->forceSelected);
+    }
+}
+
+TEST(LanguageChoice, TheSameLanguageIsNothingAnotherIsSavedAndAsksForARestart) {
+    MenuScreen screen;
+    SaveData& save = screen.screen.save;
+    save.language = LANG_ENGLISH;
+    LanguageSelection::_LanguageSelected(LANG_ENGLISH);
+    screen.Frames(2);
+    EXPECT_EQ(kzUIPopup::FindOpenedPopupByName(LanguageSelection::CHANGED_POPUP_NAME), nullptr);
+
+    LanguageSelection::_LanguageSelected(LANG_FRENCH);
+    screen.Frames(2);
+    EXPECT_EQ(save.language, LANG_FRENCH);
+    EXPECT_NE(kzUIPopup::FindOpenedPopupByName(LanguageSelection::CHANGED_POPUP_NAME), nullptr);
+    // The running game keeps its language until the next start.
+    EXPECT_EQ(kzLoc::GetLanguage(), LANG_ENGLISH);
+    EXPECT_TRUE(LanguageSelection::UICallback("language_selection:ok"));
+    EXPECT_FALSE(LanguageSelection::UICallback("language_other"));
+}
+
+}  // namespace
