@@ -1,5 +1,6 @@
 #include "game/app/ORV.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Color4F.h"
@@ -60,7 +61,10 @@ void ORV::Init() {
     kzMoreGames::GAMES = m_settings.moreGames;
     AddManager(&m_achievements);
     AddManager(&m_backgroundStars);
-    kzAnalytics::PROPERTIES.push_back(ANA_INSTANT_PROPERTY);
+    if (std::find(kzAnalytics::PROPERTIES.begin(), kzAnalytics::PROPERTIES.end(), ANA_INSTANT_PROPERTY) ==
+        kzAnalytics::PROPERTIES.end()) {
+        kzAnalytics::PROPERTIES.push_back(ANA_INSTANT_PROPERTY);
+    }
     kzAnalytics::GAMEANALYTICS_GAME_KEY = m_settings.gameKey;
     kzAnalytics::GAMEANALYTICS_SECRET_KEY = m_settings.secretKey;
     kzGame::Init();

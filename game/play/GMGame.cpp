@@ -166,6 +166,7 @@ bool GMGame::_LoadLevel(Pack* pack, int index) {
     if (m_level) {
         m_tutorial.Stop();
         m_highlighter.Stop();
+        m_eolAnim.Release();
         m_grid->Unload();
     }
     m_level = std::move(level);

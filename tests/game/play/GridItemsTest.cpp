@@ -132,6 +132,28 @@ TEST_F(GridItemsTest, PlanetsShowTheirLitSidesAndAHaloWhereARayHitsADarkSide) {
     EXPECT_EQ(grid->GetItems().GetItem(0, 0)->_item->getChildByTag(GridItem::TAG_HALO + DIR_RIGHT), nullptr);
 }
 
+TEST_F(GridItemsTest, EachPlanetDigitShowsATriangleOnEachOfItsLitSides) {
+    struct Case {
+        char digit;
+        std::vector<float> rotations;  // in the order the triangles are made; up is 360
+    };
+    const Case cases[] = {{'1', {270}},      {'2', {90}},       {'3', {360}},      {'4', {180}},
+                          {'5', {270, 360}}, {'6', {360, 90}},  {'7', {90, 180}},  {'8', {180, 270}}};
+    for (const Case& c : cases) {
+        std::unique_ptr<Level> level = MakeLevel({"...", std::string(".") + c.digit + ".", "..."});
+        FullGrid* grid = Show(level.get());
+        engine::Node* triangles = grid->GetItems().GetItem(1, 1)->_item->getChildByTag(GridItem::TAG_TRIANGLES);
+        ASSERT_NE(triangles, nullptr) << c.digit;
+        std::vector<float> rotations;
+        for (const engine::Node* triangle : triangles->getChildren()) {
+            rotations.push_back(triangle->getRotation());
+        }
+        EXPECT_EQ(rotations, c.rotations) << c.digit;
+        grid->Unload();
+        grid->removeFromParent();
+    }
+}
+
 TEST_F(GridItemsTest, ABlockGlowsOnEverySideARayReachesAndLosesOnlyTheSideThatGoes) {
     std::unique_ptr<Level> level = MakeLevel({"0*.", "*X.", "..."});
     FullGrid* grid = Show(level.get());
