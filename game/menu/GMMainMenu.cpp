@@ -10,7 +10,11 @@
 #include "engine/widgets/Sprite.h"
 #include "game/app/ORV.h"
 #include "game/menu/Background.h"
+#include "game/menu/LevelCounterNode.h"
+#include "game/menu/LevelsNode.h"
 #include "game/menu/LumarchNode.h"
+#include "game/menu/PackListNode.h"
+#include "game/menu/PackNode.h"
 #include "game/menu/Settings.h"
 #include "game/play/GMGame.h"
 #include "game/progress/Pack.h"
@@ -20,6 +24,7 @@
 #include "game/ui/UI.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/core/kzRandom.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/services/kzAchievements.h"
 #include "kzlib/services/kzAnalytics.h"
@@ -97,11 +102,19 @@ GMMainMenu::GMMainMenu() : m_navBar(*this) {
         kzLogError("Error: already existing singleton");
     }
     s_instance = this;
+    PackNode::_is_swipe_active = [] { return s_instance != nullptr && s_instance->IsAnySwipeActive(); };
+    PackNode::_open_level_selection = [](Pack* pack) {
+        if (s_instance != nullptr) {
+            s_instance->SetLevelSelectionScreen(pack);
+        }
+    };
 }
 
 GMMainMenu::~GMMainMenu() {
     if (s_instance == this) {
         s_instance = nullptr;
+        PackNode::_is_swipe_active = nullptr;
+        PackNode::_open_level_selection = nullptr;
     }
 }
 
@@ -213,6 +226,8 @@ void GMMainMenu::Uninstall() {
     }
     m_root = m_homeNode = m_packsNode = m_levelsNode = m_settingsNode = m_swipable = nullptr;
     m_levelHeader = nullptr;
+    m_levelGrid = nullptr;
+    m_packList = nullptr;
     m_settings = nullptr;
     m_achievementsButton = m_leaderboardsButton = nullptr;
     m_homeItems.clear();
@@ -279,6 +294,7 @@ void GMMainMenu::_SetHomeLayout() {
     LumarchNode* title = LumarchNode::create();
     if (headerSprite != nullptr) {
         header->addChild(headerSprite);
+        _AddHomeCounter(headerSprite, landscape);
         _AddHomeHeaderButtons(headerSprite, landscape);
         headerSprite->setOpacity(landscape ? 0 : 255);
     }
@@ -319,6 +335,13 @@ void GMMainMenu::_SetHomeLayout() {
         m_homeNode->addChild(title);
         m_homeItems.push_back(title);
     }
+    // Below the header the content is stacked with equal gaps in portrait: the continue button's
+    // room (w high), then the packs (y high), then the navigation bar.
+    const float w = landscape ? 0.09f : 0.06f;
+    const float y = landscape ? 0.48f : 0.35f;
+    const float p = t - 0.735f * u;
+    const float n = safe.height > 0 ? static_cast<float>(m_navBar.GetHeightInPixels()) / safe.height : 0;
+    const float v = (p - n - w - y) / 3;
     if (subtitleNode != nullptr) {
         kzUILayout* on = kzUILayout::create("onscreen", {0.5f, 0.795f}, {0.5f, 0.5f}, {-1, 0.07f}, {0.4f, -1});
         kzUILayout* off = kzUILayout::create("offscreen", {0.5f, 1.0f}, {0.5f, 0.5f}, {-1, 0.07f}, {0.4f, -1}, 0, 0);
@@ -327,6 +350,66 @@ void GMMainMenu::_SetHomeLayout() {
         m_homeNode->addChild(subtitleNode);
         m_homeItems.push_back(subtitleNode);
     }
+    _AddHomePacks(landscape ? (0.71f - w) * 0.5f : p - w - 2 * v - y / 2, y);
+}
+
+void GMMainMenu::_AddHomeCounter(engine::Node* headerSprite, bool landscape) {
+    LevelCounterNode* counter = LevelCounterNode::create();
+    if (counter == nullptr) {
+        return;
+    }
+    counter->setName("level_counter");
+    counter->setScale(0.5f);
+    counter->setTag(OUT_OF_BOXES_TAG);
+    if (SaveData* save = SaveData::Main) {
+        counter->SetCompletedLevels(save->GetNbCompletedLevels(true, -1) + save->GetNbCompletedLevels(false, -1));
+    }
+    kzScenix::PlaceRelative(headerSprite, counter, landscape ? engine::Vec2(0.1f, 0.825f) : engine::Vec2(0.07f, 0.475f));
+    const float iconWidth = counter->GetIcon() != nullptr ? counter->GetIcon()->getContentSize().width : 0;
+    SlideIn(counter, iconWidth, LEVEL_COUNTER_APPEARANCE_DELAY);
+}
+
+void GMMainMenu::_AddHomePacks(float y, float height) {
+    std::vector<Pack*> list;
+    Packs* packs = Packs::Get();
+    SaveData* save = SaveData::Main;
+    if (packs == nullptr || save == nullptr) {
+        return;
+    }
+    std::string packId;
+    int level = -1;
+    if (!_GetNextPlayableLevel(*save, *packs, packId, level)) {
+        packId = save->latestLevelPackId;
+    }
+    Pack* first = packId.empty() ? nullptr : packs->GetPack(packId);
+    first = first != nullptr ? first : packs->GetClassicPack(0);
+    if (first == nullptr) {
+        return;
+    }
+    list.push_back(first);
+    const bool played = save->CompletedAtLeastOneLevel();
+    const std::vector<Pack*> today = played ? packs->GetDailyPacks(0) : std::vector<Pack*>();
+    if (!today.empty()) {
+        list.push_back(today.front());
+    }
+    kzUILayoutableNode* data = kzUILayoutableNode::create("home_data");
+    PackListNode* planets = PackListNode::create(list, true, false);
+    if (planets == nullptr) {
+        return;
+    }
+    data->addChild(planets);
+    if (PackNode* planet = planets->GetPackNode(first->GetId())) {
+        planet->ShowSatellite(true);
+    }
+    if (!today.empty()) {
+        if (PackNode* planet = planets->GetPackNode(today.front()->GetId())) {
+            planet->ShowRocket(true);
+        }
+    }
+    kzUILayout* on = kzUILayout::create("onscreen", {0.5f, y}, {0.5f, 0.5f}, {1.0f, -1}, {-1, height});
+    AddOnOffLayouts(data, on, on->Clone(), 0, -1.0f);
+    m_homeNode->addChild(data);
+    m_homeItems.push_back(data);
 }
 
 void GMMainMenu::_AddHomeHeaderButtons(engine::Node* headerSprite, bool landscape) {
@@ -415,15 +498,23 @@ void GMMainMenu::_SetScreen(Screen screen, bool instant) {
             _SetPackSelectionLayout();
             _ShowAll(m_packItems, instant);
             _SetupSwipe(m_swipable, true, 0, -1);
-            if (m_swipe.node != nullptr && remembered != engine::Vec2()) {
-                m_swipe.SetSwipablePosition(remembered);
-                m_swipe.EnsureSwipableIsInBounds();
+            if (remembered != engine::Vec2()) {
+                if (m_swipe.node != nullptr) {
+                    m_swipe.SetSwipablePosition(remembered);
+                    m_swipe.EnsureSwipableIsInBounds();
+                }
+            } else if (!m_daily) {
+                _CenterNextPack();
             }
             break;
         }
         case SCREEN_LEVELS:
             m_navBar.Hide();
             _SetLevelSelectionLayout();
+            if (m_levelGrid != nullptr) {
+                _SetupSwipe(m_levelGrid, true, m_levelsTopMargin, 0);
+                _CenterLevel();
+            }
             _ShowAll(m_levelItems, instant);
             break;
         case SCREEN_SETTINGS:
@@ -463,20 +554,80 @@ void GMMainMenu::_SetPackSelectionLayout() {
     m_packsNode->removeAllChildren();
     m_packsNode->setPosition(0, 0);
     m_packItems.clear();
+    m_packList = nullptr;
+    Packs* packs = Packs::Get();
+    std::vector<Pack*> list;
+    if (packs != nullptr && m_daily) {
+        for (int k = 0; k < Packs::DAYS_SHOWN; ++k) {
+            const std::vector<Pack*> day = packs->GetDailyPacks(k);
+            if (!day.empty()) {
+                list.push_back(day.front());
+            }
+        }
+    } else if (packs != nullptr) {
+        for (int i = 0; i < packs->GetNbClassicPacks(); ++i) {
+            list.push_back(packs->GetClassicPack(i));
+        }
+    }
     m_swipable = kzScenix::Node("swipable");
+    m_packList = PackListNode::create(list, false, true);
+    if (m_packList != nullptr) {
+        kzUILayout* on = m_packList->SetLayout("onscreen", false);
+        const float nb = _NavBarShare();
+        if (on != nullptr) {
+            on->IdealSize.width = 1 - nb - 0.03f;
+            on->Pos.x = (1 - nb) * 0.5f;
+        }
+        m_swipable->addChild(m_packList);
+        m_packItems.push_back(m_packList);
+    }
     m_packsNode->addChild(m_swipable, 13);
+}
+
+void GMMainMenu::_CenterPack(const std::string& packId) {
+    if (m_screen != SCREEN_PACKS) {
+        kzLogError("Error: invalid screen");
+    }
+    PackNode* planet = m_packList != nullptr ? m_packList->GetPackNode(packId) : nullptr;
+    if (planet == nullptr) {
+        return;
+    }
+    const bool satellite = kzRandom::Global != nullptr && (kzRandom::Global->ExtractNumber() & 1) != 0;
+    planet->ShowSatellite(satellite);
+    planet->ShowRocket(!satellite);
+    _BringToHeight(planet, 2.0f / 3.0f);
+}
+
+void GMMainMenu::_BringToHeight(engine::Node* node, float share) {
+    if (m_swipe.node == nullptr) {
+        return;
+    }
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    const float target = SafeOrigin().y + share * SafeSize().height;
+    const engine::Vec2 at = m_swipe.GetSwipablePosition();
+    m_swipe.SetSwipablePosition(engine::Vec2(at.x, at.y + target - centre.y));
+    m_swipe.EnsureSwipableIsInBounds();
 }
 
 void GMMainMenu::_SetLevelSelectionLayout() {
     m_levelsNode->removeAllChildren();
     m_levelItems.clear();
     m_levelHeader = nullptr;
+    m_levelGrid = nullptr;
     Pack* pack = _relevent_pack;
     if (pack == nullptr) {
         kzLogError("GMMainMenu: no pack for the level screen");
         return;
     }
     const bool landscape = IsLandscape();
+    if (PackNode* planet = PackNode::create(pack, PN_PLANET)) {
+        planet->SetOpacity(100);
+        kzUILayout* on = kzUILayout::create("onscreen", {0.5f, 0.95f}, {0.5f, 1.0f}, {1.05f, -1}, {-1, 1.0f});
+        AddOnOffLayouts(planet, on, on->Clone(), 1, 0);
+        m_levelsNode->addChild(planet);
+        m_levelItems.push_back(planet);
+    }
     kzUILayoutableNode* header = kzUILayoutableNode::create("levels_header");
     engine::Sprite* headerSprite =
         engine::Sprite::createWithSpriteFrameName(landscape ? "levels_header_horiz.png" : "levels_header.png");
@@ -531,7 +682,54 @@ void GMMainMenu::_SetLevelSelectionLayout() {
     const engine::Size safe = SafeSize();
     const engine::Size size = headerSprite->getContentSize();
     m_levelsTopMargin = safe.height > 0 && size.width > 0 ? size.height * (safe.width / size.width) / safe.height : 0;
+    m_levelGrid = LevelsNode::create(pack);
+    if (m_levelGrid != nullptr) {
+        kzUILayout* grid = kzUILayout::create("onscreen", {0.5f, 0.5f}, {0.5f, 1.0f}, {1.02f, -1}, NO_SIZE,
+                                              kzUILayout::KEEP_Y);
+        kzUILayout* gridLandscape = grid->Clone();
+        gridLandscape->Pos.y = 0.76f;
+        gridLandscape->MaxSize.height = 0.71f;
+        AddOnOffLayouts(m_levelGrid, gridLandscape, grid, 1, 0);
+        m_levelsNode->addChild(m_levelGrid, 11);
+        m_levelItems.push_back(m_levelGrid);
+    }
     _HideAll(m_levelItems, true);
+}
+
+void GMMainMenu::_CenterNextPack() {
+    std::string packId;
+    int level = -1;
+    Packs* packs = Packs::Get();
+    if (SaveData::Main != nullptr && packs != nullptr &&
+        _GetNextPlayableLevel(*SaveData::Main, *packs, packId, level)) {
+        _CenterPack(packId);
+    }
+}
+
+void GMMainMenu::_CenterLevel() {
+    if (m_screen != SCREEN_LEVELS) {
+        kzLogError("Error: invalid screen");
+    }
+    Pack* pack = _relevent_pack;
+    if (m_levelGrid == nullptr || pack == nullptr) {
+        return;
+    }
+    int level = _relevent_level_id;
+    if (level != -1) {
+        _relevent_level_id = -1;
+    } else {
+        PackSave* save = SaveData::Main != nullptr ? SaveData::Main->GetPackSave(pack) : nullptr;
+        level = pack->GetNbLevels() - 1;
+        for (int i = 0; save != nullptr && i < pack->GetNbLevels(); ++i) {
+            if (save->GetLevelUnlockState(i) != 3) {
+                level = i;
+                break;
+            }
+        }
+    }
+    if (engine::Node* tile = m_levelGrid->GetLevelNode(level)) {
+        _BringToHeight(tile, 0.5f);
+    }
 }
 
 void GMMainMenu::SetPackSelectionScreen(bool daily) {

@@ -12,7 +12,9 @@
 namespace engine {
 class Node;
 }  // namespace engine
+class LevelsNode;
 class Pack;
+class PackListNode;
 class Packs;
 class SaveData;
 class Settings;
@@ -92,6 +94,8 @@ public:
     const std::vector<kzUILayoutable*>& GetHomeItems() const { return m_homeItems; }
     Settings* GetSettings() const { return m_settings; }
     kzUILayoutableNode* GetLevelHeader() const { return m_levelHeader; }
+    PackListNode* GetPackList() const { return m_packList; }
+    LevelsNode* GetLevelGrid() const { return m_levelGrid; }
 
 private:
     void _SetMainLayouts();
@@ -101,6 +105,13 @@ private:
     void _SetLevelSelectionLayout();
     void _SetupSwipe(engine::Node* node, bool topGap, float topMargin, float bottomMargin);
     void _AddHomeHeaderButtons(engine::Node* headerSprite, bool landscape);
+    void _AddHomeCounter(engine::Node* headerSprite, bool landscape);
+    void _AddHomePacks(float y, float height);
+    void _CenterPack(const std::string& packId);
+    void _CenterNextPack();
+    void _CenterLevel();
+    // Moves the swipe's node so that node's centre comes to that share of the safe height.
+    void _BringToHeight(engine::Node* node, float share);
     void _SetNotification();
     void _RememberPackListPosition();
     bool _BackFromLevels();
@@ -123,6 +134,8 @@ private:
     std::vector<kzUILayoutable*> m_settingsItems;
     engine::Node* m_swipable = nullptr;
     kzUILayoutableNode* m_levelHeader = nullptr;
+    PackListNode* m_packList = nullptr;
+    LevelsNode* m_levelGrid = nullptr;
     Settings* m_settings = nullptr;
     kzUILayoutableMenuItemSprite* m_achievementsButton = nullptr;
     kzUILayoutableMenuItemSprite* m_leaderboardsButton = nullptr;

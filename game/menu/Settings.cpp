@@ -7,6 +7,7 @@
 #include "game/app/ORV.h"
 #include "game/menu/GMMainMenu.h"
 #include "game/menu/LanguageSelection.h"
+#include "game/menu/LevelCounterNode.h"
 #include "game/play/FullGrid.h"
 #include "game/play/GMGame.h"
 #include "game/progress/SaveData.h"
@@ -175,7 +176,9 @@ kzUILayoutableMenu* Settings::CreateSettingsMenu(int buttonLayer, bool withHowTo
         menu, "stats", Text("statistics"),
         [] {
             AddUIEvent("stats");
-            kzLogError("Settings: no statistics popup in this build");
+            if (kzUIPopup* popup = LevelCounterNode::Popup()) {
+                popup->Open();
+            }
         },
         false, BUTTON, false);
     if (withHowToPlay) {

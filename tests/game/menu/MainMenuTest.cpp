@@ -11,6 +11,10 @@
 #include "game/menu/LanguageSelection.h"
 #include "game/menu/LumarchNode.h"
 #include "game/menu/NavBar.h"
+#include "game/menu/LevelsNode.h"
+#include "game/menu/PackListNode.h"
+#include "game/menu/PackNode.h"
+#include "game/play/GMGame.h"
 #include "game/menu/Settings.h"
 #include "game/progress/Pack.h"
 #include "game/progress/PackSave.h"
@@ -35,11 +39,13 @@ namespace {
 
 using playtest::PlayScreen;
 
-// Two classic packs of three and two levels.
+// Classic packs of three, two and twelve levels; the last ten easy, then two hard.
 const char* const PACKS =
     R"({"id":"P1","tags":[],"levels":[{"diff":0,"cells":"*X.. .*X. ..*X X..*"},{"diff":0,"cells":"*X.. .*X. ..*X X..*"},{"diff":0,"cells":"*X.. .*X. ..*X X..*"}],"name":"pack_b","game":{"scale":1.0,"color":[120,170,255]}})"
     "\n"
     R"({"id":"P2","tags":[],"levels":[{"diff":0,"cells":"*X.. .*X. ..*X X..*"},{"diff":0,"cells":"*X.. .*X. ..*X X..*"}],"name":"pack_c","game":{"scale":1.5,"color":[200,100,50]}})"
+    "\n"
+    R"({"id":"P3","tags":[],"levels":[{"diff":0,"cells":"*X.. .*X. ..*X X..*"},{"diff":0,"cells":"*X.. .*X. ..*X X..*"},{"diff":0,"cells":"*X.. .*X. ..*X X..*"},{"diff":0,"cells":"*X.. .*X. ..*X X..*"},{"diff":0,"cells":"*X.. .*X. ..*X X..*"},{"diff":0,"cells":"*X.. .*X. ..*X X..*"},{"diff":0,"cells":"*X.. .*X. ..*X X..*"},{"diff":0,"cells":"*X.. .*X. ..*X X..*"},{"diff":0,"cells":"*X.. .*X. ..*X X..*"},{"diff":0,"cells":"*X.. .*X. ..*X X..*"},{"diff":2500,"cells":"*X.. .*X. ..*X X..*"},{"diff":2500,"cells":"*X.. .*X. ..*X X..*"}],"name":"pack_b","game":{"scale":0.5,"color":[10,200,50]}})"
     "\n";
 
 constexpr float LANDSCAPE_W = 800;
@@ -179,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         NextCase{"SavedBoard", "P1", 1, {{"P1", 0}}, {{"P1", 1}}, true, "P1", 1, nullptr},
         NextCase{"NextPack", "P1", 2, {{"P1", 0}, {"P1", 1}, {"P1", 2}}, {}, true, "P2", 0, nullptr},
         // Earlier open levels are not looked at: the walk goes forward from the latest level.
-        NextCase{"EarlierOpenIgnored", "P2", 0, {{"P2", 0}, {"P2", 1}}, {}, false, "", -1, nullptr},
+        NextCase{"EarlierOpenIgnored", "P3", 10, {{"P3", 11}}, {}, false, "", -1, nullptr},
         NextCase{"LaterBoardSaved", "P1", 2, {{"P1", 2}, {"P2", 0}}, {{"P2", 1}}, true, "P2", 1, nullptr},
         // A level beyond its pack (a shrunk pack or a damaged save) starts again at the first pack.
         NextCase{"LevelBeyondPack", "P2", 5, {{"P1", 0}}, {}, true, "P1", 1, "latest level 5 outside pack P2"},
@@ -329,8 +335,8 @@ TEST_P(HomeScreen, ItemsWhereTheLayoutsPutThem) {
     MenuScreen screen(c.width, c.height);
     GMMainMenu& menu = screen.Open();
     const std::vector<kzUILayoutable*>& items = menu.GetHomeItems();
-    // Header, title and, in landscape, the subtitle.
-    ASSERT_EQ(items.size(), c.landscape ? 3u : 2u);
+    // Header, title, in landscape the subtitle, and the packs.
+    ASSERT_EQ(items.size(), c.landscape ? 4u : 3u);
     auto* header = dynamic_cast<kzUILayoutableNode*>(items[0]);
     ASSERT_NE(header, nullptr);
     auto* picture = dynamic_cast<engine::Sprite*>(header->getChildren().front());
@@ -357,11 +363,221 @@ TEST_P(HomeScreen, ItemsWhereTheLayoutsPutThem) {
     const engine::Size size = picture->getContentSize();
     EXPECT_NEAR(lead->getPositionX(), (c.landscape ? 0.1f : 0.07f) * size.width, 0.5f);
     EXPECT_NEAR(lead->getPositionY(), (c.landscape ? 0.555f : 0.205f) * size.height, 0.5f);
+    engine::Node* counter = picture->getChildByName("level_counter");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_NEAR(counter->getPositionY(), (c.landscape ? 0.825f : 0.475f) * size.height, 0.5f);
+
+    // A fresh save: only the first classic pack, in the band the layout gives the packs.
+    auto* data = dynamic_cast<kzUILayoutableNode*>(items.back());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->getName(), "home_data");
+    ASSERT_EQ(data->getChildren().size(), 1u);
+    auto* list = dynamic_cast<PackListNode*>(data->getChildren().front());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getChildren().size(), 1u);
+    EXPECT_NE(list->GetPackNode("P1"), nullptr);
+    const engine::Rect box = data->ComputeLayoutedBBox();
+    EXPECT_LE(box.size.height, (c.landscape ? 0.48f : 0.35f) * c.height + 1.0f);
+    if (c.landscape) {
+        EXPECT_NEAR(box.getMidY(), 0.31f * c.height, 1.0f);
+    }
+}
+
+TEST(HomePacks, AfterAFirstCompletedLevelTodaysDailyPackJoins) {
+    MenuScreen screen;
+    screen.screen.save.GetPackSave(screen.screen.packs.packs.GetPack("P1"))->_SetCompleted(0);
+    screen.screen.save.completedClassic[4] = 1;
+    screen.screen.save.latestLevelPackId = "P1";
+    screen.screen.save.latestLevelLevelId = 0;
+    GMMainMenu& menu = screen.Open();
+    auto* data = dynamic_cast<kzUILayoutableNode*>(menu.GetHomeItems().back());
+    auto* list = dynamic_cast<PackListNode*>(data->getChildren().front());
+    ASSERT_EQ(list->getChildren().size(), 2u);
+    const std::string daily = screen.screen.packs.packs.GetDailyPacks(0).front()->GetId();
+    ASSERT_NE(list->GetPackNode(daily), nullptr);
+    // Column by position: the next pack at the left, the daily one at the right.
+    EXPECT_LT(list->GetPackNode("P1")->getPositionX(), list->GetPackNode(daily)->getPositionX());
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, HomeScreen,
                          ::testing::Values(HomeCase{"Landscape", 800, 600, true}, HomeCase{"Portrait", 600, 900, false}),
                          [](const ::testing::TestParamInfo<HomeCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Pack lists and the level grid.
+
+TEST(PackLists, SamePackSameSpotAndColumnsByShape) {
+    struct Case {
+        float width;
+        float height;
+        int columns;
+    };
+    for (const Case& c : {Case{600, 900, 2}, Case{900, 500, 3}, Case{1000, 500, 4}}) {
+        MenuScreen screen(c.width, c.height);
+        EXPECT_EQ(PackListNode::ColumnCount(), c.columns) << c.width << "x" << c.height;
+        Packs& packs = screen.screen.packs.packs;
+        std::vector<Pack*> list{packs.GetPack("P1"), packs.GetPack("P2"), packs.GetPack("P3")};
+        engine::RefPtr<PackListNode> a(PackListNode::create(list, false, false));
+        engine::RefPtr<PackListNode> b(PackListNode::create(list, false, false));
+        for (const char* id : {"P1", "P2", "P3"}) {
+            ASSERT_NE(a->GetPackNode(id), nullptr);
+            EXPECT_EQ(a->GetPackNode(id)->getPosition(), b->GetPackNode(id)->getPosition()) << id;
+        }
+        EXPECT_EQ(a->GetPackNode("nope"), nullptr);
+        // Order 0 and 1 share the first row; a planet stays inside its cell of W/2.
+        const float cell = c.width / 2;
+        EXPECT_LT(a->GetPackNode("P1")->getPositionX(), cell);
+        EXPECT_GT(a->GetPackNode("P2")->getPositionX(), cell);
+        if (c.columns == 2) {
+            EXPECT_LT(a->GetPackNode("P3")->getPositionY(), a->GetPackNode("P1")->getPositionY() - cell / 2);
+        }
+    }
+}
+
+TEST(LevelGrid, SectionsRowsTintsAndMarks) {
+    MenuScreen screen(600, 900);
+    Pack* pack = screen.screen.packs.packs.GetPack("P3");
+    PackSave* save = screen.screen.save.GetPackSave(pack);
+    save->_SetCompleted(0);
+    save->_SetCompleted(10);
+    screen.screen.save.GetLevelSave(pack, 3);
+    screen.screen.save.GetLevelSave(pack, 10);
+    engine::RefPtr<LevelsNode> grid(LevelsNode::create(pack));
+    ASSERT_NE(grid.get(), nullptr);
+    EXPECT_EQ(grid->getName(), "levelsnode:P3");
+    EXPECT_EQ(grid->GetSectionCount(), 2);
+    const float m = grid->GetTileSize();
+    const float u = grid->GetSectionHeaderHeight();
+    ASSERT_GT(m, 0.0f);
+    // Rows of five; the hard section starts on row 2, one header further down.
+    EXPECT_EQ(grid->GetLevelNode(0)->getPosition(), engine::Vec2(0, -u));
+    EXPECT_EQ(grid->GetLevelNode(6)->getPosition(), engine::Vec2(m, -m - u));
+    EXPECT_EQ(grid->GetLevelNode(11)->getPosition(), engine::Vec2(m, -2 * m - 2 * u));
+    EXPECT_EQ(grid->GetLevelNode(12), nullptr);
+    EXPECT_EQ(grid->GetLevelNode(-1), nullptr);
+
+    auto background = [&grid](int level) {
+        return dynamic_cast<engine::Sprite*>(dynamic_cast<kzMenuItemSprite*>(grid->GetLevelNode(level))->getNormalImage());
+    };
+    EXPECT_EQ(background(0)->getColor(), engine::Color3B(255, 213, 0));
+    EXPECT_EQ(background(10)->getColor(), engine::Color3B(206, 53, 0));
+    EXPECT_EQ(background(1)->getColor(), engine::Color3B(255, 255, 255));
+    auto marked = [&background](int level) {
+        for (engine::Node* child : background(level)->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite != nullptr && sprite->getSpriteFrame() == Frame("level_icon_wip.png")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(marked(3));
+    EXPECT_TRUE(marked(10));
+    EXPECT_FALSE(marked(0));
+    testsupport::LogCapture log;
+    EXPECT_EQ(LevelsNode::create(nullptr), nullptr);
+    EXPECT_TRUE(log.contains("Error: pack not set in levelsnode"));
+}
+
+TEST(LevelGrid, LandscapePutsSectionsSideBySide) {
+    MenuScreen screen;
+    engine::RefPtr<LevelsNode> grid(LevelsNode::create(screen.screen.packs.packs.GetPack("P3")));
+    const float m = grid->GetTileSize();
+    const float u = grid->GetSectionHeaderHeight();
+    EXPECT_EQ(grid->GetLevelNode(10)->getPosition(), engine::Vec2(6.5f * m, -u));
+    EXPECT_EQ(grid->GetLevelNode(11)->getPosition(), engine::Vec2(7.5f * m, -u));
+}
+
+TEST(LevelGrid, ATapStartsTheLevelButNotDuringASwipe) {
+    MenuScreen screen(600, 900);
+    GMMainMenu& menu = screen.Open();
+    Pack* pack = screen.screen.packs.packs.GetPack("P3");
+    menu.SetLevelSelectionScreen(pack);
+    screen.Seconds(0.6f);
+    ASSERT_NE(menu.GetLevelGrid(), nullptr);
+    GMGame::_s_pack_id.clear();
+    GMGame::_s_level_id = -1;
+    engine::Node* tile = menu.GetLevelGrid()->GetLevelNode(1);
+    menu.GetSwipe().state = launched;
+    screen.Tap(MenuScreen::At(tile, 0.5f, 0.5f));
+    EXPECT_TRUE(GMGame::_s_pack_id.empty());
+    menu.GetSwipe().state = off;
+    screen.Tap(MenuScreen::At(tile, 0.5f, 0.5f));
+    EXPECT_EQ(GMGame::_s_pack_id, "P3");
+    EXPECT_EQ(GMGame::_s_level_id, 1);
+}
+
+TEST(LevelGrid, TheScreenCentresOnTheEntryLevelOnceThenOnTheFirstNotPlainlyDone) {
+    MenuScreen screen(500, 600);
+    Pack* pack = screen.screen.packs.packs.GetPack("P3");
+    PackSave* save = screen.screen.save.GetPackSave(pack);
+    for (int i = 0; i < 8; ++i) {
+        save->_SetCompleted(i);
+    }
+    GMMainMenu::SetEntryPoint(GMMainMenu::SCREEN_LEVELS, pack, 11);
+    GMMainMenu& menu = screen.Open();
+    ASSERT_EQ(menu.GetOpenedScreen(), GMMainMenu::SCREEN_LEVELS);
+    ASSERT_NE(menu.GetSwipe().node, nullptr) << "twelve levels are taller than 600 pixels";
+    EXPECT_EQ(GMMainMenu::_relevent_level_id, -1);
+    auto centreY = [&menu](int level) { return MenuScreen::At(menu.GetLevelGrid()->GetLevelNode(level), 0.5f, 0.5f).y; };
+    const float tileSize = menu.GetLevelGrid()->GetTileSize();
+    // Level 11 is on the last row: the list stops at its bottom before the tile reaches the middle.
+    EXPECT_LT(centreY(11), 300 + tileSize);
+    menu.UICallback("back_from_ls");
+    screen.Seconds(0.5f);
+    menu.SetLevelSelectionScreen(pack);
+    screen.Seconds(0.5f);
+    // Levels 0 to 7 are done without a saved board: the first open one is 8.
+    EXPECT_NEAR(centreY(8), 300, tileSize);
+}
+
+TEST(PackScreen, TheClassicListOpensOnTheNextPackAndEachListKeepsItsPosition) {
+    MenuScreen screen(600, 700);
+    GMMainMenu& menu = screen.Open();
+    menu.SetPackSelectionScreen(false);
+    screen.Seconds(0.6f);
+    PackListNode* list = menu.GetPackList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getChildren().size(), 3u);
+    PackNode* next = list->GetPackNode("P1");
+    ASSERT_NE(next, nullptr);
+    // Exactly one of the satellite and the rocket.
+    EXPECT_NE(next->getChildByName("satellite") == nullptr, next->getChildByName("rocket") == nullptr);
+
+    menu.SetPackSelectionScreen(true);
+    screen.Seconds(0.6f);
+    ASSERT_EQ(menu.GetPackList()->getChildren().size(), static_cast<size_t>(Packs::DAYS_SHOWN));
+    ASSERT_NE(menu.GetSwipe().node, nullptr) << "fourteen planets are taller than the screen";
+    const engine::Vec2 top = menu.GetSwipe().GetSwipablePosition();
+    menu.GetSwipe().SetSwipablePosition(top + engine::Vec2(0, 300));
+    menu._SetScreen(GMMainMenu::SCREEN_HOME, false);
+    EXPECT_EQ(GMMainMenu::_pack_swipable_daily, top + engine::Vec2(0, 300));
+    EXPECT_EQ(GMMainMenu::_pack_swipable_classic, engine::Vec2());
+    screen.Seconds(0.6f);
+    menu.SetPackSelectionScreen(true);
+    screen.Frames(1);
+    EXPECT_EQ(menu.GetSwipe().GetSwipablePosition(), top + engine::Vec2(0, 300));
+}
+
+TEST(PackScreen, AScrollByADragDoesNotOpenThePackUnderTheFinger) {
+    MenuScreen screen(600, 700);
+    GMMainMenu& menu = screen.Open();
+    menu.SetPackSelectionScreen(true);
+    screen.Seconds(0.6f);
+    ASSERT_NE(menu.GetSwipe().node, nullptr);
+    const engine::Vec2 before = menu.GetSwipe().GetSwipablePosition();
+    auto& headless = screen.screen.headless;
+    headless.touchBegin(70, 300, 300);
+    screen.Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        headless.touchMove(70, 300, 300 + 20.0f * i);
+        screen.Frames(1);
+    }
+    headless.touchEnd(70, 300, 500);
+    screen.Frames(2);
+    EXPECT_EQ(menu.GetOpenedScreen(), GMMainMenu::SCREEN_PACKS);
+    EXPECT_GT(menu.GetSwipe().GetSwipablePosition().y, before.y + 100);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The title logo.
