@@ -31,12 +31,14 @@
 #include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
 #include "kzlib/ui/kzUILayoutableNode.h"
 #include "kzlib/ui/kzUIPopup.h"
+#include "tests/game/menu/MenuScreen.h"
 #include "tests/game/play/PlayScreen.h"
 #include "tests/game/progress/ProgressFiles.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
+using menutest::MenuScreen;
 using playtest::PlayScreen;
 
 // Classic packs of three, two and twelve levels; the last ten easy, then two hard.
@@ -50,60 +52,6 @@ const char* const PACKS =
 
 constexpr float LANDSCAPE_W = 800;
 constexpr float LANDSCAPE_H = 600;
-
-// The main menu on a headless engine, stepped as the application steps it.
-class MenuScreen {
-public:
-    MenuScreen(float width = LANDSCAPE_W, float height = LANDSCAPE_H) : screen(PACKS, width, height) {}
-    ~MenuScreen() {
-        if (menu != nullptr) {
-            menu->removeFromParent();
-            menu->release();
-        }
-        GMMainMenu::_pack_swipable_classic = engine::Vec2();
-        GMMainMenu::_pack_swipable_daily = engine::Vec2();
-        GMMainMenu::_relevent_pack = nullptr;
-        GMMainMenu::_relevent_level_id = -1;
-    }
-
-    GMMainMenu& Open() {
-        menu = new GMMainMenu();
-        screen.headless.scene()->addChild(menu);
-        Seconds(2.0f);
-        return *menu;
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            screen.headless.runFrames(1, PlayScreen::DT);
-            screen.selector.Update(PlayScreen::DT);
-            screen.graphics.Update(PlayScreen::DT);
-            screen.input.Update(PlayScreen::DT);
-            screen.swipes.Update(PlayScreen::DT);
-            if (menu != nullptr) {
-                menu->Update(PlayScreen::DT);
-            }
-            screen.input.PostUpdate(PlayScreen::DT);
-        }
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / PlayScreen::DT) + 1); }
-
-    void Tap(const engine::Vec2& p) {
-        screen.headless.touchBegin(++touchId, p.x, p.y);
-        Frames(1);
-        screen.headless.touchEnd(touchId, p.x, p.y);
-        Frames(2);
-    }
-    // A point of a node given in fractions of its content size, in world space.
-    static engine::Vec2 At(engine::Node* node, float fx, float fy) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace(engine::Vec2(fx * size.width, fy * size.height));
-    }
-
-    PlayScreen screen;
-    GMMainMenu* menu = nullptr;
-    int touchId = 0;
-};
 
 std::string RowText(kzUILayoutableMenuItemSprite* row) {
     auto* label = dynamic_cast<kzLabel*>(row->getChildByTag(UI::ROW_TEXT_TAG));
@@ -198,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Screens and their switches.
 
 TEST(MainMenuScreens, InstallOpensTheEntryScreenOnceThenHome) {
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     GMMainMenu::SetEntryPoint(GMMainMenu::SCREEN_SETTINGS, nullptr, -1);
     GMMainMenu& menu = screen.Open();
     EXPECT_EQ(menu.GetOpenedScreen(), GMMainMenu::SCREEN_SETTINGS);
@@ -213,7 +161,7 @@ TEST(MainMenuScreens, InstallOpensTheEntryScreenOnceThenHome) {
 TEST(MainMenuScreens, TwoRemindersAtEachInstall) {
     engine::JavaHost::instance().clearReceived();
     kzNotifications notifications;
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     screen.Open();
     const auto sent = engine::JavaHost::instance().received("notificationset");
     ASSERT_EQ(sent.size(), 2u);
@@ -224,7 +172,7 @@ TEST(MainMenuScreens, TwoRemindersAtEachInstall) {
 }
 
 TEST(MainMenuScreens, SwitchesTweenItemsOutAndIn) {
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     GMMainMenu& menu = screen.Open();
     ASSERT_EQ(menu.GetOpenedScreen(), GMMainMenu::SCREEN_HOME);
     ASSERT_FALSE(menu.GetHomeItems().empty());
@@ -249,7 +197,7 @@ TEST(MainMenuScreens, SwitchesTweenItemsOutAndIn) {
 }
 
 TEST(MainMenuScreens, BackKeyOnTheLevelScreenReturnsToTheListOfItsFamily) {
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     GMMainMenu& menu = screen.Open();
     Pack* daily = screen.screen.packs.packs.GetDailyPacks(0).front();
     menu.SetLevelSelectionScreen(daily);
@@ -270,7 +218,7 @@ TEST(MainMenuScreens, BackKeyOnTheLevelScreenReturnsToTheListOfItsFamily) {
 }
 
 TEST(MainMenuScreens, LevelHeaderShowsTheCountsAndAPackWithoutLevelsDividesByNothing) {
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     GMMainMenu& menu = screen.Open();
     Pack* pack = screen.screen.packs.packs.GetPack("P1");
     screen.screen.save.GetPackSave(pack)->_SetCompleted(1);
@@ -294,7 +242,7 @@ TEST(MainMenuScreens, LevelHeaderShowsTheCountsAndAPackWithoutLevelsDividesByNot
 }
 
 TEST(MainMenuScreens, ContentShorterThanTheScreenDoesNotScrollAndLeavesNoPosition) {
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     GMMainMenu& menu = screen.Open();
     menu.SetPackSelectionScreen(false);
     screen.Seconds(0.5f);
@@ -305,7 +253,7 @@ TEST(MainMenuScreens, ContentShorterThanTheScreenDoesNotScrollAndLeavesNoPositio
 }
 
 TEST(MainMenuScreens, SettingsScrollsBetweenItsTopAndBottom) {
-    MenuScreen screen(LANDSCAPE_W, 400);
+    MenuScreen screen(PACKS, LANDSCAPE_W, 400);
     GMMainMenu& menu = screen.Open();
     menu._SetScreen(GMMainMenu::SCREEN_SETTINGS, true);
     screen.Frames(2);
@@ -332,7 +280,7 @@ class HomeScreen : public ::testing::TestWithParam<HomeCase> {};
 
 TEST_P(HomeScreen, ItemsWhereTheLayoutsPutThem) {
     const HomeCase& c = GetParam();
-    MenuScreen screen(c.width, c.height);
+    MenuScreen screen(PACKS, c.width, c.height);
     GMMainMenu& menu = screen.Open();
     const std::vector<kzUILayoutable*>& items = menu.GetHomeItems();
     // Header, title, in landscape the subtitle, and the packs.
@@ -384,7 +332,7 @@ TEST_P(HomeScreen, ItemsWhereTheLayoutsPutThem) {
 }
 
 TEST(HomePacks, AfterAFirstCompletedLevelTodaysDailyPackJoins) {
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     screen.screen.save.GetPackSave(screen.screen.packs.packs.GetPack("P1"))->_SetCompleted(0);
     screen.screen.save.completedClassic[4] = 1;
     screen.screen.save.latestLevelPackId = "P1";
@@ -413,7 +361,7 @@ TEST(PackLists, SamePackSameSpotAndColumnsByShape) {
         int columns;
     };
     for (const Case& c : {Case{600, 900, 2}, Case{900, 500, 3}, Case{1000, 500, 4}}) {
-        MenuScreen screen(c.width, c.height);
+        MenuScreen screen(PACKS, c.width, c.height);
         EXPECT_EQ(PackListNode::ColumnCount(), c.columns) << c.width << "x" << c.height;
         Packs& packs = screen.screen.packs.packs;
         std::vector<Pack*> list{packs.GetPack("P1"), packs.GetPack("P2"), packs.GetPack("P3")};
@@ -435,7 +383,7 @@ TEST(PackLists, SamePackSameSpotAndColumnsByShape) {
 }
 
 TEST(LevelGrid, SectionsRowsTintsAndMarks) {
-    MenuScreen screen(600, 900);
+    MenuScreen screen(PACKS, 600, 900);
     Pack* pack = screen.screen.packs.packs.GetPack("P3");
     PackSave* save = screen.screen.save.GetPackSave(pack);
     save->_SetCompleted(0);
@@ -480,7 +428,7 @@ TEST(LevelGrid, SectionsRowsTintsAndMarks) {
 }
 
 TEST(LevelGrid, LandscapePutsSectionsSideBySide) {
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     engine::RefPtr<LevelsNode> grid(LevelsNode::create(screen.screen.packs.packs.GetPack("P3")));
     const float m = grid->GetTileSize();
     const float u = grid->GetSectionHeaderHeight();
@@ -489,7 +437,7 @@ TEST(LevelGrid, LandscapePutsSectionsSideBySide) {
 }
 
 TEST(LevelGrid, ATapStartsTheLevelButNotDuringASwipe) {
-    MenuScreen screen(600, 900);
+    MenuScreen screen(PACKS, 600, 900);
     GMMainMenu& menu = screen.Open();
     Pack* pack = screen.screen.packs.packs.GetPack("P3");
     menu.SetLevelSelectionScreen(pack);
@@ -508,7 +456,7 @@ TEST(LevelGrid, ATapStartsTheLevelButNotDuringASwipe) {
 }
 
 TEST(LevelGrid, TheScreenCentresOnTheEntryLevelOnceThenOnTheFirstNotPlainlyDone) {
-    MenuScreen screen(500, 600);
+    MenuScreen screen(PACKS, 500, 600);
     Pack* pack = screen.screen.packs.packs.GetPack("P3");
     PackSave* save = screen.screen.save.GetPackSave(pack);
     for (int i = 0; i < 8; ++i) {
@@ -532,7 +480,7 @@ TEST(LevelGrid, TheScreenCentresOnTheEntryLevelOnceThenOnTheFirstNotPlainlyDone)
 }
 
 TEST(PackScreen, TheClassicListOpensOnTheNextPackAndEachListKeepsItsPosition) {
-    MenuScreen screen(600, 700);
+    MenuScreen screen(PACKS, 600, 700);
     GMMainMenu& menu = screen.Open();
     menu.SetPackSelectionScreen(false);
     screen.Seconds(0.6f);
@@ -560,7 +508,7 @@ TEST(PackScreen, TheClassicListOpensOnTheNextPackAndEachListKeepsItsPosition) {
 }
 
 TEST(PackScreen, AScrollByADragDoesNotOpenThePackUnderTheFinger) {
-    MenuScreen screen(600, 700);
+    MenuScreen screen(PACKS, 600, 700);
     GMMainMenu& menu = screen.Open();
     menu.SetPackSelectionScreen(true);
     screen.Seconds(0.6f);
@@ -583,7 +531,7 @@ TEST(PackScreen, AScrollByADragDoesNotOpenThePackUnderTheFinger) {
 // The title logo.
 
 TEST(TitleLogo, LettersLightUpTapsToggleThemAndAllOffAsksForTheAchievement) {
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     engine::JavaHost::instance().reset();
     kzGPG gpg;
     kzAchievementsData data;
@@ -626,7 +574,7 @@ TEST(TitleLogo, LettersLightUpTapsToggleThemAndAllOffAsksForTheAchievement) {
 }
 
 TEST(TitleLogo, TwoFingersChangeNothing) {
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     GMMainMenu& menu = screen.Open();
     screen.Seconds(1.5f);
     auto* title = dynamic_cast<LumarchNode*>(menu.GetHomeItems()[1]);
@@ -645,7 +593,7 @@ TEST(TitleLogo, TwoFingersChangeNothing) {
 
 TEST(NavigationBar, OneSideOnlyAndTheCurrentScreensButtonMarked) {
     for (const bool landscape : {true, false}) {
-        MenuScreen screen(landscape ? 800 : 600, landscape ? 600 : 900);
+        MenuScreen screen(PACKS, landscape ? 800 : 600, landscape ? 600 : 900);
         GMMainMenu& menu = screen.Open();
         NavBar& bar = menu.GetNavBar();
         EXPECT_EQ(bar.GetWidthInPixels() > 0, landscape);
@@ -679,7 +627,7 @@ TEST(NavigationBar, OneSideOnlyAndTheCurrentScreensButtonMarked) {
 }
 
 TEST(NavigationBar, TooltipWhileAButtonIsHeldButNotForTheCurrentOne) {
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     GMMainMenu& menu = screen.Open();
     NavBar& bar = menu.GetNavBar();
     const engine::Vec2 daily = MenuScreen::At(bar.GetItems()[2].item, 0.5f, 0.5f);
@@ -701,7 +649,7 @@ TEST(NavigationBar, TooltipWhileAButtonIsHeldButNotForTheCurrentOne) {
 }
 
 TEST(NavigationBar, HiddenSwitchOnlyFromTheSecondPressOnSettingsAndOnlyInDebugBuilds) {
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     GMMainMenu& menu = screen.Open();
     engine::JavaHost::instance().clearReceived();
     NavBar& bar = menu.GetNavBar();
@@ -741,7 +689,7 @@ protected:
     }
     void TapRow(kzUILayoutableMenuItemSprite* row, float fx) { screen.Tap(MenuScreen::At(row, fx, 0.5f)); }
 
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     kzUILayoutableMenu* menu = nullptr;
     SaveData& save = screen.screen.save;
 };
@@ -811,7 +759,7 @@ TEST_F(OptionsMenu, LanguageRowOpensTheSelection) {
 }
 
 TEST(OptionsMenuRows, TheInGameVariantHasNoHowToPlay) {
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     engine::RefPtr<kzUILayoutableMenu> withRow(Settings::CreateSettingsMenu(0, true));
     engine::RefPtr<kzUILayoutableMenu> without(Settings::CreateSettingsMenu(3, false));
     EXPECT_EQ(withRow->getChildren().size(), without->getChildren().size() + 1);
@@ -819,7 +767,7 @@ TEST(OptionsMenuRows, TheInGameVariantHasNoHowToPlay) {
 }
 
 TEST(SettingsMessages, LinksAnswerAndStrangersDoNot) {
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     for (const char* message : {"twitter", "discord", "instagram", "facebook", "mail", "web"}) {
         EXPECT_TRUE(Settings::UICallback(message)) << message;
     }
@@ -828,7 +776,7 @@ TEST(SettingsMessages, LinksAnswerAndStrangersDoNot) {
 }
 
 TEST(SettingsCredits, EndWithTheAdsGroupAndNoLineBreak) {
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     const std::string text = Settings::CreditsText();
     EXPECT_NE(text.find("and release\nA0"), std::string::npos) << text;
     EXPECT_EQ(text.back(), '0');
@@ -836,7 +784,7 @@ TEST(SettingsCredits, EndWithTheAdsGroupAndNoLineBreak) {
 
 TEST(SettingsScreen, TwoColumnsInLandscapeOneInPortrait) {
     for (const bool landscape : {true, false}) {
-        MenuScreen screen(landscape ? 1200 : 600, landscape ? 600 : 1000);
+        MenuScreen screen(PACKS, landscape ? 1200 : 600, landscape ? 600 : 1000);
         engine::RefPtr<Settings> settings(Settings::create());
         ASSERT_NE(settings.get(), nullptr);
         EXPECT_EQ(settings->getChildren().size(), landscape ? 2u : 4u);
@@ -849,7 +797,7 @@ TEST(SettingsScreen, TwoColumnsInLandscapeOneInPortrait) {
 
 TEST(LanguageChoice, ColumnsPerOrientation) {
     for (const bool landscape : {true, false}) {
-        MenuScreen screen(landscape ? 800 : 600, landscape ? 600 : 900);
+        MenuScreen screen(PACKS, landscape ? 800 : 600, landscape ? 600 : 900);
         engine::RefPtr<kzUILayoutableNode> node(kzUILayoutableNode::create("inner"));
         LanguageSelection::_FillAdditionalNode(node.get(), 1);
         ASSERT_EQ(node->getChildren().size(), landscape ? 3u : 2u);
@@ -863,7 +811,7 @@ TEST(LanguageChoice, ColumnsPerOrientation) {
 }
 
 TEST(LanguageChoice, TheSameLanguageIsNothingAnotherIsSavedAndAsksForARestart) {
-    MenuScreen screen;
+    MenuScreen screen{PACKS};
     SaveData& save = screen.screen.save;
     save.language = LANG_ENGLISH;
     LanguageSelection::_LanguageSelected(LANG_ENGLISH);
