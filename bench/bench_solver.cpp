@@ -7,7 +7,7 @@
 #include "game/model/Level.h"
 #include "game/model/Solver.h"
 #include "game/play/Hint.h"
-#include "tests/game/model/RandomLevel.h"
+#include "tests/support/RandomLevel.h"
 
 // The step solver on random levels with a unique solution, sizes 4 to 12: one step on the empty
 // board, on a half-solved board and on a board where no rule applies, a whole solve, and the hint.

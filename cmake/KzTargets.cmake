@@ -5,10 +5,20 @@ function(kz_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
-# kz_library(name folder [LIBS ...]): a static library of every .cpp under folder.
+# kz_library(name folder [EXCLUDE subfolder...] [LIBS ...]): a static library of every .cpp under
+# folder, except those under the excluded subfolders (each a library of its own).
 function(kz_library name folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  foreach(subfolder ${ARG_EXCLUDE})
+    cmake_path(APPEND folder ${subfolder} OUTPUT_VARIABLE excluded)
+    foreach(source ${sources})
+      cmake_path(IS_PREFIX excluded ${source} NORMALIZE under)
+      if(under)
+        list(REMOVE_ITEM sources ${source})
+      endif()
+    endforeach()
+  endforeach()
   if(NOT sources)
     # A folder whose classes are all still to come: headers only.
     add_library(${name} INTERFACE)

@@ -1,9 +1,9 @@
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "desktop/DesktopOptions.h"
 #include "desktop/DesktopPlatform.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/window/Window.h"
 #include "game/app/ORV.h"
 #include "kzlib/core/kzGameMode.h"
@@ -17,11 +17,6 @@ constexpr int DEFAULT_HEADLESS_FRAMES = 120;
 bool FitsAWindow(const engine::Size& size) {
     const auto fits = [](float side) { return side >= 1 && side <= engine::Window::kMaxSide; };
     return fits(size.width) && fits(size.height);
-}
-
-std::string WritablePath() {
-    const char* home = std::getenv("HOME");
-    return std::string(home != nullptr && *home != '\0' ? home : "/tmp") + "/.local/share/kzgame/";
 }
 
 }  // namespace
@@ -48,7 +43,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    DesktopPlatform platform(KZ_ASSET_ROOT, WritablePath());
+    DesktopPlatform platform(KZ_ASSET_ROOT, engine::FileUtils::defaultWritablePath());
     ORV game(options->commandLine.c_str());
     const engine::Size size = kzGame::DefaultResolutionSize;
     if (!FitsAWindow(size)) {

@@ -54,8 +54,12 @@ void GameServicesHost::attach(JavaHost& host, const std::string& cloudFolder) {
         std::lock_guard lock(m_mutex);
         m_host = &host;
         m_folder = cloudFolder;
+        m_signedIn = true;
         m_answers.clear();
         m_delayed.clear();
+        m_achievements.clear();
+        m_scores.clear();
+        m_screens.clear();
     }
     std::error_code error;
     std::filesystem::create_directories(cloudFolder, error);

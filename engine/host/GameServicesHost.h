@@ -36,7 +36,8 @@ public:
     static GameServicesHost& instance();
 
     // Answers the channel's commands through host from now on, keeping snapshots in folder
-    // (created when missing). Forgets the scripted answers and held-back ones.
+    // (created when missing). Starts over: signed in, no scripted or held-back answers, no
+    // achievements, scores or screens; the snapshots stay with their folder.
     void attach(JavaHost& host, const std::string& cloudFolder);
 
     // Whether "Install" finds the player signed in; "Connect" signs in unless refused.

@@ -25,7 +25,8 @@ public:
 
     static NotificationsHost& instance();
 
-    // Answers the notification commands through host from now on; forgets what it kept.
+    // Answers the notification commands through host from now on; starts over, granting the
+    // permission and keeping nothing.
     void attach(JavaHost& host);
     // Whether a permission request is answered with the token.
     void setGrantsPermission(bool grants);

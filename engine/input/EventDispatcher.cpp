@@ -93,6 +93,12 @@ void EventDispatcher::unregister(EventListener* listener) {
     }
     listener->m_registered = false;
     listener->m_node = nullptr;
+    if (listener->m_type == EventListener::Type::TouchOneByOne) {
+        // Claims name touches by address, and outside the list the listener no longer hears its
+        // touches end: were it added again, a kept claim would take a later touch made at an
+        // ended one's address.
+        static_cast<EventListenerTouchOneByOne*>(listener)->m_claimed.clear();
+    }
     listener->release();
 }
 

@@ -33,16 +33,6 @@ std::string currentDirectory() {
     return error ? std::string("./") : withTrailingSlash(cwd.string());
 }
 
-std::string defaultWritablePath() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
-        return withTrailingSlash(dataHome) + "kzgame/";
-    }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return withTrailingSlash(home) + ".local/share/kzgame/";
-    }
-    return "/tmp/kzgame/";
-}
-
 bool isRegularFile(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -53,6 +43,16 @@ void logFailure(const std::string& what, const std::string& path, int error) {
 }
 
 }  // namespace
+
+std::string FileUtils::defaultWritablePath() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
+        return withTrailingSlash(dataHome) + "kzgame/";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return withTrailingSlash(home) + ".local/share/kzgame/";
+    }
+    return "/tmp/kzgame/";
+}
 
 FileUtils& FileUtils::getInstance() {
     static FileUtils instance;

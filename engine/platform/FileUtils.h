@@ -39,6 +39,10 @@ public:
     // holds a regular file of that name, or the empty string.
     std::string fullPathForFilename(const std::string& name) const;
 
+    // $XDG_DATA_HOME/kzgame/, else ~/.local/share/kzgame/: where a fresh instance writes, and the
+    // one definition of the game's data folder on a desktop.
+    static std::string defaultWritablePath();
+
     // Always ends with "/"; the folder is created when it does not exist yet.
     void setWritablePath(const std::string& path);
     std::string getWritablePath() const;

@@ -17,6 +17,7 @@
 #include "kzlib/services/kzAnalytics.h"
 #include "kzlib/services/kzLeaderboards.h"
 #include "kzlib/services/kzMoreGames.h"
+#include "kzlib/ui/kzUIPopup.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ void ORV::Init() {
     m_saveData->SetAsMain();
     _AddLocReplacements();
     engine::Director::getInstance()->setClearColor(engine::Color4F(0, 0, 30.0f / 255, 1));
+    // Every popup's backdrop darkens the screen.
+    kzUIPopup::DEFAULT_FULLSCREEN_BG_COLOR = engine::Color4B(0, 0, 0, 180);
 }
 
 void ORV::_SetAdsIds() {

@@ -515,6 +515,19 @@ void GMGame::_CheckInput() {
     }
 }
 
+void GMGame::_DEBUG_LoadLevel(std::unique_ptr<Level> level) {
+    if (level == nullptr || m_grid == nullptr) {
+        return;
+    }
+    m_tutorial.Stop();
+    m_highlighter.Stop();
+    m_grid->Unload();
+    m_level = std::move(level);
+    m_grid->Load(m_level.get());
+    _LayoutWholeBoard();
+    _PrepareNewGame();
+}
+
 bool GMGame::UICallback(const std::string& message) {
     if (message == "kzgame:back") {
         _OnBack();

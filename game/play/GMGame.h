@@ -115,6 +115,8 @@ public:
     void _AddLevelEvent(kzAnalytics::PEType type);
     void _AddPackEvent(kzAnalytics::PEType type);
     void _LeaveGame();
+    // The debug panels' level: played on the board in place of the current one, not saved.
+    void _DEBUG_LoadLevel(std::unique_ptr<Level> level);
 
 private:
     void _CompleteLevel();

@@ -15,6 +15,7 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/core/kzRandom.h"
+#include "kzlib/ui/kzAnimateSync.h"
 #include "kzlib/ui/kzScenix.h"
 #include "kzlib/ui/kzTween.h"
 
@@ -269,12 +270,7 @@ void GridItem::SetAsteroidGlow(const Cell& cell, bool force) {
             sprite->setSpriteFrame(animation->getFrame(static_cast<size_t>(_frameIndex) % animation->getFrameCount()));
             continue;
         }
-        // The rim turns with the block: its loop starts where the block's own loop is.
-        engine::RepeatForever* loop = engine::RepeatForever::create(engine::Animate::create(animation));
-        sprite->runAction(loop);
-        loop->step(0);
-        if (auto* rock = dynamic_cast<engine::RepeatForever*>(_item->getActionByTag(TAG_LOOP_ANIM))) {
-            loop->step(rock->getInnerAction()->getElapsed());
-        }
+        // The rim turns with the block: it shows the frame the block's own loop shows.
+        sprite->runAction(kzAnimateSync::create(_item, TAG_LOOP_ANIM, animation));
     }
 }

@@ -10,14 +10,9 @@
 
 namespace {
 
+// A parameter's value as text; objects and arrays have none.
 std::string TextOf(const Json::Value& value) {
-    if (value.isString()) {
-        return value.asString();
-    }
-    if (value.isNumeric() || value.isBool()) {
-        return value.asString();
-    }
-    return {};
+    return value.isString() || value.isNumeric() || value.isBool() ? value.asString() : std::string();
 }
 
 }  // namespace
@@ -59,7 +54,11 @@ void kzAchievementsData::_Parse(const std::string& text) {
             }
         }
         if (entry.isMember("steps")) {
-            achievement._steps = entry["steps"].isInt() ? entry["steps"].asInt() : 0;
+            const Json::Value& steps = entry["steps"];
+            if (!steps.isInt()) {
+                kzLogError("kzAchievementsData: the steps of %s are no integer", achievement.id.c_str());
+            }
+            achievement._steps = steps.isInt() ? steps.asInt() : 0;
         }
         _achievements.push_back(std::move(achievement));
     }

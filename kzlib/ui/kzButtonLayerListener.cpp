@@ -3,7 +3,7 @@
 #include "kzlib/core/kzLog.h"
 #include "kzlib/ui/kzButtonLayerSelector.h"
 
-kzButtonLayerListener::kzButtonLayerListener() {
+kzButtonLayerListener::kzButtonLayerListener() : m_serial(++s_lastSerial) {
     if (kzButtonLayerSelector* selector = kzButtonLayerSelector::Get()) {
         selector->AddListener(this);
     } else {

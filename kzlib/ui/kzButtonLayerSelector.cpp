@@ -1,6 +1,7 @@
 #include "kzlib/ui/kzButtonLayerSelector.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "kzlib/ui/kzButtonLayerListener.h"
 
@@ -59,10 +60,13 @@ void kzButtonLayerSelector::_UpdateCurLayer() {
 }
 
 void kzButtonLayerSelector::_UpdateAllListeners() {
-    // A listener may be destroyed by another's SetEnable; those gone meanwhile are skipped.
+    // A listener may be destroyed by another's SetEnable; those gone meanwhile are skipped, and
+    // those made meanwhile (even at a gone one's address) wait for the next Update.
     const std::vector<kzButtonLayerListener*> pass = listeners;
+    const std::uint64_t lastBeforePass = kzButtonLayerListener::GetLastSerial();
     for (kzButtonLayerListener* listener : pass) {
-        if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end()) {
+        const auto current = std::find(listeners.begin(), listeners.end(), listener);
+        if (current != listeners.end() && (*current)->GetSerial() <= lastBeforePass) {
             _UpdateListener(listener);
         }
     }

@@ -4,7 +4,7 @@
 
 #include "kzlib/ui/kzUI.h"
 
-kzResolutionChangeListener::kzResolutionChangeListener() {
+kzResolutionChangeListener::kzResolutionChangeListener() : m_serial(++s_lastSerial) {
     std::vector<kzResolutionChangeListener*>& listeners = kzUI::_reso_chang_listeners;
     listeners.push_back(this);
     // While this base is being built the newcomer answers the base priority 0; its own

@@ -1,6 +1,7 @@
 #include "kzlib/ui/kzUI.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
@@ -15,9 +16,12 @@
 
 void kzUI::OnResolutionChanged() {
     const std::vector<kzResolutionChangeListener*> pass = _reso_chang_listeners;
+    const std::uint64_t lastBeforePass = kzResolutionChangeListener::GetLastRCLSerial();
     for (kzResolutionChangeListener* listener : pass) {
-        if (std::find(_reso_chang_listeners.begin(), _reso_chang_listeners.end(), listener) !=
-            _reso_chang_listeners.end()) {
+        // Only a listener still in the list may be touched; a newcomer at a destroyed one's
+        // address is in the list too, and its serial tells it apart.
+        const auto current = std::find(_reso_chang_listeners.begin(), _reso_chang_listeners.end(), listener);
+        if (current != _reso_chang_listeners.end() && (*current)->GetRCLSerial() <= lastBeforePass) {
             listener->OnResolutionChange();
         }
     }

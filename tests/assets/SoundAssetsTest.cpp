@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/assets/SheetIndex.h"
-#include "tests/tools/soundgen/OggDecoder.h"
+#include "tests/support/OggDecoder.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchAllAtOnce.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/EventTouch.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 #include "engine/scheduler/Director.h"
@@ -170,6 +171,24 @@ TEST_F(TouchDispatch, LocationsReachListenersInDesignPoints) {
     EXPECT_EQ(inView, Vec2(400, 300));
     EXPECT_EQ(inNode, Vec2(100, 50));
     EXPECT_EQ(source, 1);
+}
+
+TEST_F(TouchDispatch, AListenerAddedAgainHoldsNoClaimFromBeforeItsRemoval) {
+    // One touch object stands for a later touch made at an ended one's address.
+    RefPtr<EventListenerTouchOneByOne> listener = oneByOne("listener", true, false);
+    dispatcher().addEventListenerWithFixedPriority(listener.get(), 1);
+    Touch touch(1, Vec2(1, 1), 0);
+    const auto send = [&](EventTouch::EventCode code) {
+        EventTouch event(code, {&touch});
+        dispatcher().dispatchTouchEvent(event);
+    };
+    send(EventTouch::EventCode::Began);
+    dispatcher().removeEventListener(listener.get());
+    send(EventTouch::EventCode::Ended);
+    dispatcher().addEventListenerWithFixedPriority(listener.get(), 1);
+    send(EventTouch::EventCode::Moved);
+    send(EventTouch::EventCode::Ended);
+    EXPECT_EQ(calls, std::vector<std::string>{"listener began"});
 }
 
 TEST_F(TouchDispatch, TouchThatBeginsTwiceIsReported) {

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -88,6 +90,25 @@ TEST_F(FileUtilsTest, WritablePathEndsWithASeparatorAndExists) {
     const std::string writable = m_files.getWritablePath();
     EXPECT_EQ(writable, m_root.path() + "writable/");
     EXPECT_TRUE(m_files.isDirectoryExist(writable));
+}
+
+TEST(FileUtilsDefault, WritablePathHonoursXdgDataHomeThenHome) {
+    const struct {
+        std::optional<std::string> dataHome;
+        std::optional<std::string> home;
+        std::string expected;
+    } cases[] = {
+        {"/data", "/home/player", "/data/kzgame/"},
+        {"/data/", "/home/player", "/data/kzgame/"},
+        {"", "/home/player", "/home/player/.local/share/kzgame/"},
+        {std::nullopt, "/home/player", "/home/player/.local/share/kzgame/"},
+        {std::nullopt, std::nullopt, "/tmp/kzgame/"},
+    };
+    for (const auto& c : cases) {
+        const testsupport::ScopedVariable dataHome("XDG_DATA_HOME", c.dataHome);
+        const testsupport::ScopedVariable home("HOME", c.home);
+        EXPECT_EQ(FileUtils::defaultWritablePath(), c.expected) << c.dataHome.value_or("(unset)");
+    }
 }
 
 TEST_F(FileUtilsTest, ReadsWholeFilesAsBytesAndText) {

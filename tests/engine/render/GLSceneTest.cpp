@@ -1,6 +1,7 @@
 #include "tests/engine/render/GLSceneTest.h"
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "engine/platform/FileUtils.h"
@@ -63,7 +64,9 @@ engine::Color4B pixelAt(const engine::Image& image, int x, int y) {
         return ::testing::AssertionSuccess();
     }
     auto text = [](int r, int g, int b) {
-        return "(" + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b) + ")";
+        std::ostringstream out;
+        out << '(' << r << ", " << g << ", " << b << ')';
+        return out.str();
     };
     return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << text(got.r, got.g, got.b)
                                          << ", expected " << text(expected.r, expected.g, expected.b);

@@ -34,7 +34,8 @@ public:
 std::string describe(const char* phase, const std::vector<engine::Touch*>& touches) {
     std::string text = phase;
     for (const engine::Touch* touch : touches) {
-        text += " " + std::to_string(touch->getId()) + "/" + std::to_string(touch->getSource()) + "@" +
+        text += ' ';
+        text += std::to_string(touch->getId()) + "/" + std::to_string(touch->getSource()) + "@" +
                 std::to_string(static_cast<int>(touch->getLocation().x)) + "," +
                 std::to_string(static_cast<int>(touch->getLocation().y));
     }

@@ -2,41 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace {
 
 using engine::Window;
-
-// Sets an environment variable (or removes it, for nullopt) until the end of the scope.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, std::optional<std::string> value) : m_name(name) {
-        if (const char* old = std::getenv(name)) {
-            m_old = old;
-        }
-        set(value);
-    }
-    ~ScopedVariable() { set(m_old); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    void set(const std::optional<std::string>& value) {
-        if (value) {
-            setenv(m_name, value->c_str(), 1);
-        } else {
-            unsetenv(m_name);
-        }
-    }
-
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using testsupport::ScopedVariable;
 
 TEST(WindowTest, SidesOutsideWhatSdlMakesAreRefused) {
     const struct {

@@ -10,12 +10,14 @@
 #include "engine/host/GameAnalyticsHost.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/resources/TextureCache.h"
+#include "engine/scheduler/Director.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "engine/widgets/Sprite.h"
 #include "game/app/LoadingAnimation.h"
 #include "game/app/ORV.h"
 #include "game/menu/GMMainMenu.h"
 #include "game/model/Level.h"
+#include "game/play/FullGrid.h"
 #include "game/play/GMGame.h"
 #include "game/progress/Pack.h"
 #include "game/progress/Packs.h"
@@ -24,6 +26,7 @@
 #include "kzlib/core/kzTest.h"
 #include "kzlib/save/kzSaveRWWrapperFilename.h"
 #include "kzlib/services/kzAnalytics.h"
+#include "kzlib/ui/kzUIPopup.h"
 #include "tests/support/HeadlessDirector.h"
 #include "tests/support/WritableFolder.h"
 
@@ -42,6 +45,7 @@ protected:
         kzAnalytics::PROPERTIES.clear();
         kzGame::_googleplay_instant.Set(false);
         kzTest::TestMode = true;
+        m_previousBackdrop = kzUIPopup::DEFAULT_FULLSCREEN_BG_COLOR;
     }
     void TearDown() override {
         Stop();
@@ -50,6 +54,7 @@ protected:
         files.setSearchPaths(m_previousPaths);
         kzAnalytics::PROPERTIES.clear();
         kzTest::TestMode = false;
+        kzUIPopup::DEFAULT_FULLSCREEN_BG_COLOR = m_previousBackdrop;
     }
 
     void Launch(float width = 1280, float height = 720) {
@@ -94,12 +99,15 @@ protected:
     std::unique_ptr<ORV> m_game;
     std::string m_previousRoot;
     std::vector<std::string> m_previousPaths;
+    engine::Color4B m_previousBackdrop;
 };
 
 TEST_F(OrvTest, AFirstRunLoadsBehindTheLogoAndOpensTheFirstTutorialLevel) {
     Launch();
     LoadingAnimation* loading = m_game->GetLoadingAnimation();
     ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(engine::Director::getInstance()->getClearColor(), engine::Color4F(0, 0, 30.0f / 255, 1));
+    EXPECT_EQ(kzUIPopup::DEFAULT_FULLSCREEN_BG_COLOR, engine::Color4B(0, 0, 0, 180));
     ASSERT_TRUE(RunUntil([&] { return loading->GetBar() != nullptr && loading->GetBar()->getPercentage() > 0; }));
     EXPECT_EQ(loading->GetNode()->getParent(), m_game->GetScene());
     EXPECT_EQ(loading->GetLogo()->getOpacity(), LoadingAnimation::DIM_OPACITY);
@@ -118,6 +126,44 @@ TEST_F(OrvTest, AFirstRunLoadsBehindTheLogoAndOpensTheFirstTutorialLevel) {
     const std::vector<engine::AnalyticsHost::Event> starts = engine::AnalyticsHost::instance().events("level_start");
     ASSERT_EQ(starts.size(), 1u);  // a tutorial level sends no pack event
     EXPECT_EQ(starts[0].params[1], (engine::AnalyticsHost::Param{"level_type", "level"}));
+
+    // The stars drift during play, unless animations are reduced; no shooting stars in play.
+    const engine::Vec2 before = stars->getChildren().front()->getPosition();
+    Frames(10);
+    EXPECT_GT(stars->getChildren().front()->getPositionX(), before.x);
+    SaveData::Main->gamePlayData.graphicsOption = 1;
+    const engine::Vec2 held = stars->getChildren().front()->getPosition();
+    Frames(10);
+    EXPECT_EQ(stars->getChildren().front()->getPosition(), held);
+    EXPECT_EQ(m_game->GetBackgroundStars().GetShootingStars()->getChildrenCount(), 0u);
+}
+
+TEST_F(OrvTest, ATurnedScreenLaysTheBoardAndTheBackgroundOutAgain) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    const engine::Rect landscape = GMGame::Get()->GetBoardRect();
+    m_game->onScreenSizeChanged(720, 1280);
+    Frames(3);
+    const engine::Rect portrait = GMGame::Get()->GetBoardRect();
+    EXPECT_NEAR(portrait.size.width, 720 - 21.6f, 0.1f);
+    EXPECT_GT(portrait.size.height, landscape.size.height);
+    EXPECT_EQ(m_game->GetBackground().GetGeneratedValue(), 0);  // asked for by the mode
+    auto* picture = dynamic_cast<engine::Sprite*>(m_game->GetScene()->getChildByName(Background::NODE_NAME));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FLOAT_EQ(picture->getScale() * picture->getTextureRect().size.height, 1280);
+}
+
+TEST_F(OrvTest, TheDebugPanelsLevelReplacesTheBoard) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    auto level = std::make_unique<Level>();
+    ASSERT_TRUE(level->Init(std::vector<std::string>{"0....", ".....", ".....", ".....", "....."}, true));
+    GMGame::Get()->_DEBUG_LoadLevel(std::move(level));
+    EXPECT_EQ(GMGame::Get()->GetLevel()->GetWidth(), 5);
+    EXPECT_EQ(GMGame::Get()->GetGrid()->GetLevel(), GMGame::Get()->GetLevel());
+    EXPECT_EQ(GMGame::Get()->GetGrid()->PixelToCell(GMGame::Get()->GetGrid()->GetCellCenter(engine::Vec2(4, 4))),
+              (Coords{4, 4}));
+    Frames(10);
 }
 
 TEST_F(OrvTest, ASolvedLevelRunsTheEndOfLevelTimersAndIsRecorded) {
@@ -209,6 +255,13 @@ TEST_F(OrvTest, WithProgressTheNextRunStaysOnTheMainMenuAndAnEarlyBackgroundKeep
     EXPECT_EQ(m_game->GetGameModeId(), GMMainMenu::MODE_ID);
     EXPECT_EQ(GMGame::Get(), nullptr);
     EXPECT_NE(dynamic_cast<GMMainMenu*>(m_game->GetGameMode()), nullptr);
+    // The main menu's sky has shooting stars, one every 1 to 2 s, each gone after its flight.
+    size_t seen = 0;
+    for (int i = 0; i < 150; ++i) {
+        Frames(1);
+        seen = std::max(seen, m_game->GetBackgroundStars().GetShootingStars()->getChildrenCount());
+    }
+    EXPECT_EQ(seen, 1u);
 }
 
 TEST_F(OrvTest, AnUnknownPackGoesBackToTheMainMenu) {

@@ -11,7 +11,7 @@
 #include "engine/platform/FileUtils.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/audio/kzAudio.h"
-#include "tests/kzlib/audio/RecordingAudioBackend.h"
+#include "tests/support/RecordingAudioBackend.h"
 #include "tests/support/WritableFolder.h"
 
 namespace {

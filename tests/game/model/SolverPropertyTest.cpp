@@ -4,7 +4,7 @@
 
 #include "game/model/Level.h"
 #include "game/model/Solver.h"
-#include "tests/game/model/RandomLevel.h"
+#include "tests/support/RandomLevel.h"
 #include "tests/game/model/StepText.h"
 
 // From the empty board of a random level with a unique solution, every step the solver takes

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/actions/Animate.h"
+#include "engine/actions/RepeatForever.h"
 #include "engine/resources/Animation.h"
 #include "engine/resources/AnimationCache.h"
 #include "engine/resources/SpriteFrameCache.h"
@@ -161,6 +163,18 @@ TEST_F(GridItemsTest, ABlockGlowsOnEverySideARayReachesAndLosesOnlyTheSideThatGo
     EXPECT_NE(block->getChildByTag(GridItem::TAG_ASTEROID_GLOW + DIR_UP), nullptr);
     EXPECT_NE(block->getChildByTag(GridItem::TAG_ASTEROID_GLOW + DIR_LEFT), nullptr);
     EXPECT_EQ(block->getChildByTag(GridItem::TAG_ASTEROID_GLOW + DIR_RIGHT), nullptr);
+    // The rim shows the frame of its own animation that the turning block shows of its.
+    for (int i = 0; i < 3; ++i) {
+        Frames(7);
+        auto* loop = dynamic_cast<engine::RepeatForever*>(block->getActionByTag(GridItem::TAG_LOOP_ANIM));
+        ASSERT_NE(loop, nullptr);
+        auto* turn = dynamic_cast<engine::Animate*>(loop->getInnerAction());
+        ASSERT_NE(turn, nullptr);
+        auto* rim = dynamic_cast<engine::Sprite*>(block->getChildByTag(GridItem::TAG_ASTEROID_GLOW + DIR_UP));
+        EXPECT_EQ(rim->getSpriteFrame(), engine::AnimationCache::getInstance()
+                                             .getAnimation("asteroides_up")
+                                             ->getFrame(static_cast<size_t>(turn->getCurrentFrameIndex())));
+    }
     level->GetCell(1, 0)->current = CT_UNKNOWN;
     grid->LevelChanged(false);
     EXPECT_EQ(block->getChildByTag(GridItem::TAG_ASTEROID_GLOW + DIR_UP), nullptr);  // fading, no longer found

@@ -7,7 +7,7 @@
 
 #include "game/model/Level.h"
 #include "game/model/RC.h"
-#include "tests/game/model/RandomLevel.h"
+#include "tests/support/RandomLevel.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -72,8 +72,10 @@ public:
         const char* const months[] = {"janvier", "february", "march", "april", "may", "june", "july", "august",
                                       "september", "october", "november", "december"};
         for (int m = 0; m < 12; ++m) {
-            rows.push_back({"month" + std::to_string(m + 1), {{"en", months[m]}, {"fr", months[m]}, {"ru", "ru-" + std::string(months[m])}}});
-            rows.push_back({"MONTH" + std::to_string(m + 1), {{"en", "M" + std::to_string(m + 1)}, {"fr", "M" + std::to_string(m + 1)}}});
+            const std::string number = std::to_string(m + 1);
+            const std::string month = months[m];
+            rows.push_back({"month" + number, {{"en", month}, {"fr", month}, {"ru", "ru-" + month}}});
+            rows.push_back({"MONTH" + number, {{"en", "M" + number}, {"fr", "M" + number}}});
         }
         rows.push_back({"day_mon", {{"en", "%s %d"}, {"fr", "%d %s"}, {"ru", "%d %s"}}});
         rows.push_back({"DAY_MON", {{"en", "%s %d!"}, {"fr", "%d %s!"}}});

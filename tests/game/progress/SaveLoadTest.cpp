@@ -268,8 +268,8 @@ TEST_F(SaveLoadTest, EndlessDailyPackSavesAreCut) {
     TestPacks test(m_folder, m_now);
     std::string json = "{\"PackSaveList\":[";
     for (int day = 0; day < 2000; ++day) {
-        json += (day ? "," : "") + std::string("{\"_pack_id\":\"") + Packs::DailyId(Packs::saveable_pack_format, day, 0) +
-                "\",\"_completed\":[true,true]}";
+        json += day ? ",{\"_pack_id\":\"" : "{\"_pack_id\":\"";
+        json += Packs::DailyId(Packs::saveable_pack_format, day, 0) + "\",\"_completed\":[true,true]}";
     }
     SaveData save;
     ASSERT_TRUE(LoadJson(save, json + "]}"));
@@ -284,8 +284,8 @@ TEST_F(SaveLoadTest, EndlessDailyBoardsAreCut) {
     TestPacks test(m_folder, m_now);
     std::string json = "{\"LevelSaveList\":[";
     for (int day = 0; day < 2000; ++day) {
-        json += (day ? "," : "") + std::string("{\"_pack_id\":\"") +
-                Packs::DailyId(Packs::saveable_pack_format, 375 + day, 0) + "\",\"_level_id\":0,\"_state\":" +
+        json += day ? ",{\"_pack_id\":\"" : "{\"_pack_id\":\"";
+        json += Packs::DailyId(Packs::saveable_pack_format, 375 + day, 0) + "\",\"_level_id\":0,\"_state\":" +
                 UnsetBoard(4) + "}";
     }
     SaveData save;

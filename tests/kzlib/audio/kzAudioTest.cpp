@@ -11,7 +11,7 @@
 #include "engine/platform/FileUtils.h"
 #include "kzlib/audio/kzContentSound.h"
 #include "kzlib/content/kzContentLoader.h"
-#include "tests/kzlib/audio/RecordingAudioBackend.h"
+#include "tests/support/RecordingAudioBackend.h"
 #include "tests/support/WritableFolder.h"
 
 namespace {

@@ -137,12 +137,22 @@ TEST_F(kzGameModeSwitch, AsyncContentHoldsTheSwitchUntilItArrives) {
 TEST_F(kzGameModeSwitch, SameIdRecreatesTheMode) {
     game->SetGameModeId(1);
     Frames(1);
-    engine::Node* old = game->GetGameMode();
+    // Held here so that the game's release cannot free it: the new mode then cannot reuse its
+    // address, and the count shows whether the game still holds it.
+    kzGameMode* old = game->GetGameMode();
+    old->retain();
     game->SetGameModeId(1);
-    Frames(1);
-    EXPECT_NE(game->GetGameMode(), old);
+    const std::vector<kztest::CallLog> expected = {{"mode1.Uninstall", "mode1a.Uninstall", "mode1b.Uninstall",
+                                                    "anim.FadeOut", "mode1.Install", "mode1a.Install",
+                                                    "mode1b.Install"}};
+    EXPECT_EQ(FrameCalls(1), expected);
     EXPECT_EQ(game->modesCreated, 2);
+    EXPECT_NE(game->GetGameMode(), old);
+    EXPECT_TRUE(game->GetGameMode()->IsInstalled());
+    EXPECT_EQ(old->getParent(), nullptr);
+    EXPECT_EQ(old->getReferenceCount(), 1u) << "the game still holds the old mode";
     EXPECT_EQ(ModeNodes(), 1);
+    old->release();
 }
 
 TEST_F(kzGameModeSwitch, RequestFromAContentDuringTheLoadIsServedAfterIt) {

@@ -31,7 +31,12 @@ std::string TextTable(const std::vector<TextRow>& rows, const std::vector<std::s
     std::string csv;
     for (const auto& cells : lines) {
         for (size_t i = 0; i < cells.size(); ++i) {
-            csv += (i > 0 ? "," : "") + ("\"" + kzGenerics::Replace(cells[i], "\"", "\"\"") + "\"");
+            if (i > 0) {
+                csv += ',';
+            }
+            csv += '"';
+            csv += kzGenerics::Replace(cells[i], "\"", "\"\"");
+            csv += '"';
         }
         csv += "\n";
     }

@@ -54,6 +54,7 @@ TEST(kzAchievementsData, EntriesOfTheFileAndDamagedOnes) {
         EXPECT_TRUE(other._achievements.empty()) << bad;
     }
     EXPECT_TRUE(log.contains("Error: kzAchievementsData: achievements.json.kzz is not a JSON array"));
+    EXPECT_TRUE(log.contains("Error: kzAchievementsData: the steps of ach_odd are no integer"));
 }
 
 class kzAchievementsTest : public ::testing::Test {

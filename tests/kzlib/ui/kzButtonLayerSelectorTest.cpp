@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,32 @@ TEST_F(kzButtonLayerSelectorTest, ADestroyedListenerLeavesTheList) {
     EXPECT_EQ(selector.listeners.size(), 2u);
     listener.reset();
     EXPECT_EQ(selector.listeners, std::vector<kzButtonLayerListener*>{&other});
+}
+
+// When told, destroys the listener in a storage and makes another there: the allocator may hand
+// a destroyed listener's memory to the next one, and the storage makes that certain.
+class Rebuilder : public kzButtonLayerListener {
+public:
+    void SetEnable(bool) override {
+        if (newcomer == nullptr) {
+            doomed->~Listener();
+            newcomer = new (doomed) Listener(0);
+        }
+    }
+    Listener* doomed = nullptr;
+    Listener* newcomer = nullptr;
+};
+
+TEST_F(kzButtonLayerSelectorTest, ANewcomerAtADestroyedListenersAddressWaitsForTheNextUpdate) {
+    alignas(Listener) unsigned char storage[sizeof(Listener)];
+    Rebuilder rebuilder;
+    rebuilder.doomed = new (storage) Listener(0);
+    selector.Add(1);
+    ASSERT_NE(rebuilder.newcomer, nullptr);
+    EXPECT_TRUE(rebuilder.newcomer->told.empty());
+    selector.Update(0);
+    EXPECT_EQ(rebuilder.newcomer->told, std::vector<bool>{false});
+    rebuilder.newcomer->~Listener();
 }
 
 TEST(kzButtonLayerListenerTest, WithoutASelectorAListenerIsReportedAndHarmless) {

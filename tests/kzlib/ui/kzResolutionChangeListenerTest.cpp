@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,25 @@ TEST_F(kzResolutionChangeListenerTest, ListenersMadeOrDestroyedDuringAPassAreSaf
     rebuilder.onChange = nullptr;
     ui.OnResolutionChanged();
     EXPECT_EQ(g_told, (std::vector<std::string>{"rebuilder", "screen", "newcomer"}));
+}
+
+TEST_F(kzResolutionChangeListenerTest, NewcomerAtADestroyedListenersAddressWaitsForTheNextPass) {
+    // The allocator may hand a destroyed listener's memory to the next one made; the storage
+    // below makes that certain in every build instead of leaving it to the heap.
+    alignas(Listener) unsigned char storage[sizeof(Listener)];
+    Listener rebuilder("rebuilder");
+    Listener* slot = new (storage) Listener("doomed");
+    rebuilder.onChange = [&] {
+        slot->~Listener();
+        slot = new (storage) Listener("newcomer");
+    };
+    ui.OnResolutionChanged();
+    EXPECT_EQ(g_told, std::vector<std::string>{"rebuilder"});
+    g_told.clear();
+    rebuilder.onChange = nullptr;
+    ui.OnResolutionChanged();
+    EXPECT_EQ(g_told, (std::vector<std::string>{"rebuilder", "newcomer"}));
+    slot->~Listener();
 }
 
 }  // namespace

@@ -21,6 +21,13 @@ RenderedFrame frame(const std::string& name, int w, int h, bool repeat = false) 
     return f;
 }
 
+// "f0", "f1", ...
+std::string numbered(int i) {
+    std::string name = "f";
+    name += std::to_string(i);
+    return name;
+}
+
 bool overlaps(const toolkit::PixelRect& a, const toolkit::PixelRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -36,7 +43,7 @@ bool powerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 TEST(SheetPackerTest, FramesLieApartWithinPowerOfTwoPagesAndSpillOntoMorePages) {
     std::vector<RenderedFrame> frames;
     for (int i = 0; i < 40; ++i) {
-        frames.push_back(frame("f" + std::to_string(i), 30 + (i * 37) % 90, 20 + (i * 53) % 70, i % 7 == 0));
+        frames.push_back(frame(numbered(i), 30 + (i * 37) % 90, 20 + (i * 53) % 70, i % 7 == 0));
     }
     const int padding = 2;
     const std::vector<SheetPage> pages = SheetPacker(256, padding).pack(frames);
@@ -65,10 +72,10 @@ TEST(SheetPackerTest, FramesLieApartWithinPowerOfTwoPagesAndSpillOntoMorePages) 
 TEST(SheetPackerTest, LayoutDoesNotDependOnTheOrderFramesArrive) {
     std::vector<RenderedFrame> forward, backward;
     for (int i = 0; i < 12; ++i) {
-        forward.push_back(frame("f" + std::to_string(i), 10 + i * 3, 40 - i));
+        forward.push_back(frame(numbered(i), 10 + i * 3, 40 - i));
     }
     for (int i = 11; i >= 0; --i) {
-        backward.push_back(frame("f" + std::to_string(i), 10 + i * 3, 40 - i));
+        backward.push_back(frame(numbered(i), 10 + i * 3, 40 - i));
     }
     const auto a = SheetPacker(128, 1).pack(forward);
     const auto b = SheetPacker(128, 1).pack(backward);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/model/RandomLevel.h"
+#include "tests/support/RandomLevel.h"
 
 // The exact search that proves the shipped levels unique, against the model tests' plain
 // backtracking count on small grids, where that count is quick.

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tests/tools/soundgen/OggDecoder.h"
+#include "tests/support/OggDecoder.h"
 
 namespace {
 

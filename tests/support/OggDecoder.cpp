@@ -1,4 +1,4 @@
-#include "tests/tools/soundgen/OggDecoder.h"
+#include "tests/support/OggDecoder.h"
 
 #include <vorbis/vorbisfile.h>
 
