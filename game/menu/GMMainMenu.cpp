@@ -16,6 +16,7 @@
 #include "game/menu/PackListNode.h"
 #include "game/menu/PackNode.h"
 #include "game/menu/Settings.h"
+#include "game/play/EOLNode.h"
 #include "game/play/GMGame.h"
 #include "game/progress/Pack.h"
 #include "game/progress/PackSave.h"
@@ -228,6 +229,7 @@ void GMMainMenu::Uninstall() {
     m_levelHeader = nullptr;
     m_levelGrid = nullptr;
     m_packList = nullptr;
+    m_continue = nullptr;
     m_settings = nullptr;
     m_achievementsButton = m_leaderboardsButton = nullptr;
     m_homeItems.clear();
@@ -286,6 +288,8 @@ void GMMainMenu::_ShowAll(const std::vector<kzUILayoutable*>& items, bool instan
 void GMMainMenu::_SetHomeLayout() {
     m_homeNode->removeAllChildren();
     m_homeItems.clear();
+    m_continue = nullptr;
+    SaveData* save = SaveData::Main;
     m_achievementsButton = m_leaderboardsButton = nullptr;
     const bool landscape = IsLandscape();
 
@@ -345,10 +349,24 @@ void GMMainMenu::_SetHomeLayout() {
     if (subtitleNode != nullptr) {
         kzUILayout* on = kzUILayout::create("onscreen", {0.5f, 0.795f}, {0.5f, 0.5f}, {-1, 0.07f}, {0.4f, -1});
         kzUILayout* off = kzUILayout::create("offscreen", {0.5f, 1.0f}, {0.5f, 0.5f}, {-1, 0.07f}, {0.4f, -1}, 0, 0);
-        subtitleNode->AddLayouts(on, on);
-        subtitleNode->AddLayouts(off, off);
+        subtitleNode->AddLayout(on, ORIENTATION_BOTH);
+        subtitleNode->AddLayout(off, ORIENTATION_BOTH);
         m_homeNode->addChild(subtitleNode);
         m_homeItems.push_back(subtitleNode);
+    }
+    m_continue = EOLNode::ContinueNode(
+        [] {
+            if (kzUI* ui = kzUI::Get()) {
+                ui->UICallback("play", ADVANCE);
+            }
+        },
+        save != nullptr && save->CompletedAtLeastOneLevel() ? "continue" : "play");
+    if (m_continue != nullptr) {
+        kzUILayout* on = kzUILayout::create("onscreen", {0.5f, landscape ? 0.71f - w / 2 : p - v - w / 2}, {0.5f, 0.5f},
+                                            {0.35f, -1}, {-1, w});
+        AddOnOffLayouts(m_continue, on, on->Clone(), 0, 1.0f);
+        m_homeNode->addChild(m_continue);
+        m_homeItems.push_back(m_continue);
     }
     _AddHomePacks(landscape ? (0.71f - w) * 0.5f : p - w - 2 * v - y / 2, y);
 }
@@ -455,8 +473,8 @@ void GMMainMenu::_SetSettingsLayout() {
     kzUILayout* on = kzUILayout::create("onscreen", {(1 - nb) * 0.5f, 0.5f}, {0.5f, 1.0f}, {1 - nb - 0.03f, -1}, NO_SIZE);
     kzUILayout* off = on->Clone("offscreen");
     off->Pos.x += 1;
-    m_settings->AddLayouts(on, on);
-    m_settings->AddLayouts(off, off);
+    m_settings->AddLayout(on, ORIENTATION_BOTH);
+    m_settings->AddLayout(off, ORIENTATION_BOTH);
     m_settingsNode->addChild(m_settings);
     m_settingsItems.push_back(m_settings);
 }
@@ -491,6 +509,7 @@ void GMMainMenu::_SetScreen(Screen screen, bool instant) {
         case SCREEN_HOME:
             m_navBar.Show(1.2f);
             _ShowAll(m_homeItems, instant);
+            EOLNode::AnimateContinueNode(m_continue, 0.2f, 0.5f);
             break;
         case SCREEN_PACKS: {
             const engine::Vec2 remembered = m_daily ? _pack_swipable_daily : _pack_swipable_classic;

@@ -93,6 +93,7 @@ public:
     engine::Node* GetRoot() const { return m_root; }
     const std::vector<kzUILayoutable*>& GetHomeItems() const { return m_homeItems; }
     Settings* GetSettings() const { return m_settings; }
+    kzUILayoutableNode* GetContinueNode() const { return m_continue; }
     kzUILayoutableNode* GetLevelHeader() const { return m_levelHeader; }
     PackListNode* GetPackList() const { return m_packList; }
     LevelsNode* GetLevelGrid() const { return m_levelGrid; }
@@ -137,6 +138,7 @@ private:
     PackListNode* m_packList = nullptr;
     LevelsNode* m_levelGrid = nullptr;
     Settings* m_settings = nullptr;
+    kzUILayoutableNode* m_continue = nullptr;
     kzUILayoutableMenuItemSprite* m_achievementsButton = nullptr;
     kzUILayoutableMenuItemSprite* m_leaderboardsButton = nullptr;
     Screen m_screen = SCREEN_NONE;

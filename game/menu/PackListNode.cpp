@@ -74,8 +74,8 @@ bool PackListNode::init(const std::vector<Pack*>& packs, bool columnByPosition, 
                                              kzUILayout::Y_IN_NODE_HEIGHTS_FROM_BOTTOM);
         kzUILayout* on = kzUILayout::create("onscreen", {0.5f, 0.5f}, {0.5f, 1.0f}, {0.98f, -1}, {-1, -1},
                                             kzUILayout::Y_IN_NODE_HEIGHTS_FROM_BOTTOM);
-        AddLayouts(off, off);
-        AddLayouts(on, on);
+        AddLayout(off, ORIENTATION_BOTH);
+        AddLayout(on, ORIENTATION_BOTH);
     }
     return true;
 }

@@ -45,8 +45,6 @@ engine::ActionInterval* Delayed(float delay, engine::ActionInterval* action) {
 
 }  // namespace
 
-EOLAnim::~EOLAnim() { Release(); }
-
 std::vector<int> EOLAnim::PlanetOrder(int count) {
     std::vector<int> order(static_cast<size_t>(std::max(count, 0)));
     std::iota(order.begin(), order.end(), 0);
@@ -75,7 +73,13 @@ float EOLAnim::BlockDelay(float distance, float cornerDistance) {
 }
 
 void EOLAnim::Start(FullGrid* grid) {
-    Release();
+    _RemoveExplosion();
+    // A group left from an earlier run on a board not yet rebuilt still holds that board's
+    // light sprites, which the board frees when it is rebuilt: it stays until then.
+    if (m_lights && m_lights->getChildrenCount() == 0) {
+        m_lights->removeFromParent();
+    }
+    m_lights.reset();
     m_state = RUNNING;
     m_time = 0;
     m_grid = grid;
@@ -269,6 +273,7 @@ void EOLAnim::_RemoveExplosion() {
 }
 
 void EOLAnim::Release() {
+    // Called once the board has taken its items away, the light sprites among them.
     _RemoveExplosion();
     if (m_lights) {
         m_lights->stopAllActions();

@@ -43,13 +43,12 @@ public:
     static constexpr int NOVA_Z = 59;
     static constexpr int BLOCK_EXPLOSION_Z = 57;
 
-    ~EOLAnim() override;
 
     void Start(FullGrid* grid);
     void Update(float dt) override;
     // Ends the animation at once, as a tap does.
     void Skip();
-    // Lets go of what the animation left on the board; the board is about to be rebuilt.
+    // Lets go of what the animation left on the board, once the board has unloaded its items.
     void Release();
     State GetState() const { return m_state; }
     float GetTime() const { return m_time; }

@@ -1,11 +1,15 @@
 #include "game/play/GMGame.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "engine/scheduler/Director.h"
 #include "game/app/ORV.h"
 #include "game/menu/Background.h"
 #include "game/menu/GMMainMenu.h"
+#include "game/menu/RateUs.h"
 #include "game/model/Level.h"
+#include "game/play/EOLNode.h"
 #include "game/play/FullGrid.h"
 #include "game/progress/Pack.h"
 #include "game/progress/PackSave.h"
@@ -14,6 +18,7 @@
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/services/kzLeaderboards.h"
+#include "kzlib/services/kzShare.h"
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzScenix.h"
 #include "kzlib/loc/kzLoc.h"
@@ -166,8 +171,9 @@ bool GMGame::_LoadLevel(Pack* pack, int index) {
     if (m_level) {
         m_tutorial.Stop();
         m_highlighter.Stop();
-        m_eolAnim.Release();
         m_grid->Unload();
+        // After the board: the lights' group still held the board's light sprites.
+        m_eolAnim.Release();
     }
     m_level = std::move(level);
     m_grid->Load(m_level.get());
@@ -437,16 +443,32 @@ void GMGame::_OpenEndOfLevelScreen() {
     if (ORV* app = ORV::Get(); app != nullptr && m_level != nullptr && m_pack != nullptr) {
         app->GetAchievements().CheckAll(m_level->GetWidth(), m_pack->GetLevelDiff(static_cast<unsigned>(m_levelIndex)), &m_stats);
     }
+    if (m_pack != nullptr) {
+        if (EOLNode* screen = EOLNode::create(m_pack, m_levelIndex, m_completedBefore, m_completedAfter,
+                                              [this] { ContinueAfterEndOfLevel(); }, &m_stats)) {
+            addChild(screen, EOL_SCREEN_Z, EOL_SCREEN_TAG);
+            screen->Open(m_eolAnim.GetState() == EOLAnim::SKIPPED);
+        }
+    }
+    // Every completion counts down to the rate prompt, though only one popup opens at a time.
+    RateUs rate(SaveData::Main != nullptr ? &SaveData::Main->rateUs : nullptr);
+    kzUIPopup* ratePrompt = rate.LevelCompleted();
     if (kzUIPopup* popup = m_tooEasy.WantPopup()) {
         AddUIEvent("tooeasy", "");
         // An opened popup deletes itself once closed: the pointer is forgotten from then on.
         popup->params.onClose = [this] { m_eolPopup = nullptr; };
         m_eolPopup = popup->Open();
+        delete ratePrompt;
+        return;
+    }
+    if (ratePrompt != nullptr) {
+        AddUIEvent("rate", "open");
+        ratePrompt->params.onClose = [this] { m_eolPopup = nullptr; };
+        m_eolPopup = ratePrompt->Open();
     }
 }
 
 void GMGame::ContinueAfterEndOfLevel() {
-    removeChildByTag(EOL_SCREEN_TAG);
     GoToNextLevel();
     AddUIEvent("eol", "next");
     if (ORV* app = ORV::Get()) {
@@ -455,6 +477,9 @@ void GMGame::ContinueAfterEndOfLevel() {
 }
 
 void GMGame::GoToNextLevel() {
+    if (auto* screen = dynamic_cast<EOLNode*>(getChildByTag(EOL_SCREEN_TAG))) {
+        screen->Close();
+    }
     if (m_eolPopup != nullptr) {
         m_eolPopup->Close(false);
         m_eolPopup = nullptr;
@@ -568,16 +593,19 @@ bool GMGame::UICallback(const std::string& message) {
         return _HandlePlayMessage(message);
     }
     if (message.rfind("rateus:", 0) == 0) {
-        // The rate-the-game prompt answers here once it exists.
-        return false;
+        RateUs rate(SaveData::Main != nullptr ? &SaveData::Main->rateUs : nullptr);
+        return rate.UICallback(message.substr(std::strlen("rateus:")), this);
     }
     if (message.rfind("zoom:", 0) == 0) {
         return false;
     }
     if (message == "share") {
         AddUIEvent("share", "");
-        // The share sheet is the phone services' and is not in this build yet.
-        kzLogError("GMGame: no share service for %s", message.c_str());
+        if (kzShare* share = kzShare::Get()) {
+            kzGame* game = kzGame::Get();
+            share->Share(game != nullptr ? game->GetGameNameLocalized() + ". " : "",
+                         engine::Director::getInstance()->getRunningScene());
+        }
         return true;
     }
     return false;
@@ -673,6 +701,10 @@ void GMGame::OnResolutionChange() {
     }
     if (m_level != nullptr) {
         _LayoutWholeBoard();
+    }
+    if (auto* screen = dynamic_cast<EOLNode*>(getChildByTag(EOL_SCREEN_TAG))) {
+        screen->Layout();
+        screen->Open(true);
     }
 }
 

@@ -283,8 +283,17 @@ TEST_P(HomeScreen, ItemsWhereTheLayoutsPutThem) {
     MenuScreen screen(PACKS, c.width, c.height);
     GMMainMenu& menu = screen.Open();
     const std::vector<kzUILayoutable*>& items = menu.GetHomeItems();
-    // Header, title, in landscape the subtitle, and the packs.
-    ASSERT_EQ(items.size(), c.landscape ? 4u : 3u);
+    // Header, title, in landscape the subtitle, the play button and the packs.
+    ASSERT_EQ(items.size(), c.landscape ? 5u : 4u);
+    kzUILayoutableNode* play = menu.GetContinueNode();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(items[items.size() - 2], play);
+    const engine::Rect playBox = play->ComputeLayoutedBBox();
+    EXPECT_NEAR(playBox.getMidX(), c.width / 2, 1.0f);
+    EXPECT_LE(playBox.size.height, (c.landscape ? 0.09f : 0.06f) * c.height + 1.0f);
+    if (c.landscape) {
+        EXPECT_NEAR(playBox.getMidY(), 0.665f * c.height, 1.0f);
+    }
     auto* header = dynamic_cast<kzUILayoutableNode*>(items[0]);
     ASSERT_NE(header, nullptr);
     auto* picture = dynamic_cast<engine::Sprite*>(header->getChildren().front());

@@ -105,6 +105,7 @@ TEST_F(EOLAnimTest, RunsItsLengthThenTakesItsExplosionAway) {
     EXPECT_EQ(m_mode->getChildByTag(EOLAnim::EXPLOSION_TAG), nullptr);
 
     // The next board takes the lights' group away with the old items.
+    m_grid->Unload();
     anim.Release();
     EXPECT_EQ(m_grid->getChildByName("eol_lights"), nullptr);
 }

@@ -270,7 +270,7 @@ TEST_F(PlayParts, TheSubmenuRowsAndWhatTheySend) {
     row(4)->activate();
     EXPECT_TRUE(log.contains("no how-to-play screen"));
     row(5)->activate();
-    EXPECT_TRUE(log.contains("no settings screen"));
+    EXPECT_NE(kzUIPopup::FindOpenedPopupByName("settings"), nullptr);
     row(6)->activate();
     EXPECT_TRUE(log.contains("UI Message: submenu:back_to_menu"));
     row(0)->activate();
