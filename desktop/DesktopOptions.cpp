@@ -87,5 +87,6 @@ const char* DesktopOptions::Usage() {
            "                       wait SECONDS | tap X Y [right] | drag X1 Y1 X2 Y2 SECONDS [right]\n"
            "                       key back|NAME | screenshot FILE\n"
            "                     points in window pixels from the top-left corner\n"
-           "  application options, for example -r1280x720 (window size) or -instant\n";
+           "  application options, for example -r1280x720 (window size), -instant, or\n"
+           "                     -level=PACK:INDEX (start on that level, e.g. -level=B:0)\n";
 }

@@ -16,6 +16,7 @@
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzGame.h"
+#include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/services/kzLeaderboards.h"
 #include "kzlib/services/kzShare.h"
@@ -46,15 +47,20 @@ GMGame::GMGame()
     }
     s_instance = this;
     AddManager(&m_hint);
+    AddManager(&m_inGameMenu);
+    AddManager(&m_levelNumber);
     AddManager(&m_hint.GetInstructions());
     AddManager(&m_showErrors.GetInstructions());
     AddManager(&m_tutorialHintShowErrors.GetInstructions());
-    AddManager(&m_inGameMenu);
-    AddManager(&m_levelNumber);
+    AddManager(&m_tutorial);
+    AddManager(&m_tutorial.GetInstructions());
     AddManager(&m_topSection);
     AddManager(&m_eolAnim);
+    // It does its work only when called; registered so that it lives and leaves with the mode.
+    AddManager(&m_undo);
     m_topSection.AddElement("hint", &m_hint);
     m_topSection.AddElement("show_errors", &m_showErrors);
+    m_topSection.AddElement("tutorial", &m_tutorial);
     m_topSection.AddElement("tutorial_hse", &m_tutorialHintShowErrors);
     m_topSection.AddElement("level_number", &m_levelNumber);
     m_topSection.SetLevelOver([this] { return m_state >= GS_LEVEL_COMPLETE; });
@@ -329,7 +335,7 @@ bool GMGame::_CanChangeCell(const Coords& cell) {
     if (!IsTutorial() || m_tutorial.IsCellModifiable(cell)) {
         return true;
     }
-    m_tutorial.PressedInvalidCell(cell, CT_NONE);
+    m_tutorial.PressedInvalidCell(cell, m_input.typeToSet);
     return false;
 }
 
@@ -601,10 +607,11 @@ bool GMGame::UICallback(const std::string& message) {
     }
     if (message == "share") {
         AddUIEvent("share", "");
+        kzGame* game = kzGame::Get();
+        const std::string text =
+            (game != nullptr ? game->GetGameNameLocalized() : std::string()) + ". " + kzGenerics::ShareURL("");
         if (kzShare* share = kzShare::Get()) {
-            kzGame* game = kzGame::Get();
-            share->Share(game != nullptr ? game->GetGameNameLocalized() + ". " : "",
-                         engine::Director::getInstance()->getRunningScene());
+            share->Share(text, engine::Director::getInstance()->getRunningScene());
         }
         return true;
     }
@@ -648,7 +655,11 @@ void GMGame::_OnBack() {
     const kzButtonLayerSelector* layers = kzButtonLayerSelector::Get();
     if (layers != nullptr && layers->currentLayer != 0) {
         if (m_inGameMenu.IsSubMenuOpen()) {
-            m_inGameMenu.CloseSubMenu();
+            // A question asked from the submenu (retry) waits for its own buttons: the submenu
+            // closes only when it is the popup on top.
+            if (kzUIPopup::FindTopMostPopup() == m_inGameMenu.GetSubMenuPopup()) {
+                m_inGameMenu.CloseSubMenu();
+            }
         } else if (m_state == GS_EOL_SCREEN) {
             GMMainMenu::SetEntryPoint(GMMainMenu::SCREEN_LEVELS, m_pack, _s_level_id);
             if (kzGame* game = kzGame::Get()) {

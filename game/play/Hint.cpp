@@ -247,6 +247,10 @@ bool Hint::Show(bool show, HintType type, std::function<void()> onClosed) {
     if (m_game == nullptr) {
         return false;
     }
+    if (type != HINT_BUTTON) {
+        // A popup hint also takes the strip: no earlier button hint's text may show there.
+        m_instructions->Clear();
+    }
     const TextCallback onText = [this, type, onClosed](const char* textId, RC* rc, CType piece) {
         if (type == HINT_BUTTON) {
             _ShowText(textId, rc, piece, nullptr);
@@ -273,6 +277,8 @@ bool Hint::Show(bool show, HintType type, std::function<void()> onClosed) {
 }
 
 void Hint::_OpenPopup(const char* textId, RC* rc, CType type, std::function<void()> onClosed) {
+    // The strip shows this hint while the popup is open: not the text of an earlier one.
+    m_instructions->Clear();
     std::string text = kzLoc::GetText(textId);
     if (std::string(textId) == "tuto3.2") {
         text += "\n";

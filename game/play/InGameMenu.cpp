@@ -127,7 +127,10 @@ engine::Rect InGameMenu::Layout(float width, bool landscape) {
     offscreen->Alpha = 0;
     m_root->RemoveLayouts();
     m_root->AddLayout(onscreen, ORIENTATION_BOTH);
-    m_root->SetLayout("onscreen", true);
+    m_root->SetLayout("onscreen", false);
+    // Measured again: the rows just moved (one row or two), so the size kept from the last
+    // layout is not this one's.
+    m_root->ReLayout(true);
     m_menuRect = engine::Rect();
     if (const kzGraphics* graphics = kzGraphics::Get()) {
         m_menuRect = graphics->ScreenToViewport(m_root->ComputeLayoutedBBox());

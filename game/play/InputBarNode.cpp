@@ -42,10 +42,11 @@ constexpr int HELP_TEXT_INDEX = 3;
 
 bool IsMark(CType type) { return type == CT_NOT_LIGHT || type == CT_NOT_BLOCK || type == CT_EMPTY; }
 
+// Tooltips and the hidden help text stay out of the bar's measured size.
 kzLabel* Tooltip() {
     kzLabel* label = kzLabel::create("");
     if (label != nullptr) {
-        label->setTag(InputBarNode::TOOLTIP_TAG);
+        label->setTag(kzScenix::BBOX_IGNORE_SUBTREE_TAG);
         label->setScale(0.5f);
         label->setVisible(false);
     }
@@ -193,7 +194,9 @@ void InputBarNode::SetItemCount(CType type, int count, int target) {
     }
     item->countLabel->setString(std::to_string(count));
     item->countLabel->setColor(CountColor(type, count, target));
-    item->targetLabel->setString("/" + std::to_string(target));
+    std::string targetText = "/";
+    targetText += std::to_string(target);
+    item->targetLabel->setString(targetText);
 }
 
 void InputBarNode::Highlight(CType type) {
@@ -272,7 +275,7 @@ void InputBarNode::Layout(int, const engine::Rect& rect, bool help) {
         item.button->setOpacity(255);
         item.button->setPosition(item.basePosition);
         if (item.type == CT_NOT_BLOCK && item.countLabel != nullptr) {
-            item.countLabel->setTag(help ? 0 : TOOLTIP_TAG);
+            item.countLabel->setTag(help ? 0 : kzScenix::BBOX_IGNORE_SUBTREE_TAG);
         }
     }
     kzUILayout* onscreen = kzUILayout::create("onscreen", engine::Vec2(rect.getMidX(), rect.getMidY()),

@@ -31,7 +31,6 @@ public:
     static constexpr float INDICATOR_REMOVER_FADE_OUT = 0;
     // A press longer than this shows the tooltip (and a mark's remove button).
     static constexpr float LONG_PRESS = 0.16f;
-    static constexpr int TOOLTIP_TAG = 102;
 
     static InputBarNode* create(int inputMode, SelectFunction select, RemoveIndicatorFunction removeIndicator);
 

@@ -104,7 +104,9 @@ void LevelNumber::Show(const std::string& previousName) {
     const float duration = first ? FIRST_SHOW_DURATION : SHOW_DURATION;
     GMMainMenu::ShowNode(m_node, false, delay, duration, static_cast<kzTweenType>(GMMainMenu::BUTTON_APPEAR_TWEEN));
     if (m_label != nullptr) {
+        // It comes in from nothing, as the node does from its offscreen place.
         m_label->stopAllActions();
+        m_label->setOpacity(0);
         m_label->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeTo::create(duration, 255)));
     }
 }

@@ -10,4 +10,5 @@ void ZoomPopupData::Clear() {
     sizesPlayed.clear();
     successiveLevelsWithoutZoom = 0;
     timesDisplayedHint = 0;
+    shownThisRun = false;
 }

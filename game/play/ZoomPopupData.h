@@ -14,4 +14,6 @@ public:
     std::list<int> sizesPlayed;
     int successiveLevelsWithoutZoom = 0;
     int timesDisplayedHint = 0;
+    // Not saved: the hint was shown since the app started.
+    bool shownThisRun = false;
 };

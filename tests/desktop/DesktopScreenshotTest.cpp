@@ -38,13 +38,16 @@ struct Board {
         const float h = static_cast<float>(screen.height);
         const float margin = 0.015f * std::min(w, h);
         float x = 0, y = 0, bw = w, bh = h;
+        // Under the level number's strip (0.12 of the height); in portrait also under the menu
+        // row, which spans the width and is MENU_ROW_SHAPE of it high.
+        constexpr float MENU_ROW_SHAPE = 0.1796f;
         if (screen.landscape()) {
             x = 0.3f * w;
             bw = 0.7f * w;
-            bh = 0.93f * h;
+            bh = 0.88f * h;
         } else {
             y = 0.15f * h;
-            bh = (1 - 0.15f - 0.08f - 0.07f) * h;
+            bh = (1 - 0.15f - 0.12f) * h - MENU_ROW_SHAPE * w;
         }
         x += margin;
         y += margin;

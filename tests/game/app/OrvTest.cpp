@@ -225,7 +225,7 @@ TEST_F(OrvTest, AFullButWrongBoardShowsItsErrorsAfterASecondAndAHalf) {
     Frames(3);
     EXPECT_TRUE(game.GetShowErrors().IsOn());
     EXPECT_EQ(game.GetEOLState(), GMGame::EOL_ERRORS_SHOWN);
-    EXPECT_EQ(game.GetStats().showErrors, 0);  // shown by the machine, not by the player
+    EXPECT_EQ(game.GetStats().showErrors, 0);
     game.LevelChanged();  // a board change hides them; the machine holds for its 30 s
     Frames(120);
     EXPECT_FALSE(game.GetShowErrors().IsOn());
@@ -276,16 +276,19 @@ TEST_F(OrvTest, TheBoardIsFittedInThePartOfTheScreenLeftToItInBothOrientations) 
         float width, height;
         engine::Rect board;  // what the split of the screen leaves, less the margin
     };
-    // Landscape: right of the 0.3 menu column, under the level number's 0.07; portrait: above
-    // the bar (0.15 of the height, the tutorial's bar has no help) and under the menu row and
-    // the level number (0.08 + 0.07).
+    // Landscape: right of the 0.3 menu column, under the level number's 0.12; portrait: above
+    // the bar (0.15 of the height, the tutorial's bar has no help) and under the menu row (as
+    // high as its laid-out buttons, subtracted below) and the level number (0.12).
     const Case cases[] = {
-        {1280, 720, {0.3f * 1280 + 10.8f, 10.8f, 0.7f * 1280 - 21.6f, 0.93f * 720 - 21.6f}},
-        {720, 1280, {10.8f, 0.15f * 1280 + 10.8f, 720 - 21.6f, 0.70f * 1280 - 21.6f}},
+        {1280, 720, {0.3f * 1280 + 10.8f, 10.8f, 0.7f * 1280 - 21.6f, 0.88f * 720 - 21.6f}},
+        {720, 1280, {10.8f, 0.15f * 1280 + 10.8f, 720 - 21.6f, 0.73f * 1280 - 21.6f}},
     };
-    for (const Case& c : cases) {
+    for (Case c : cases) {
         Launch(c.width, c.height);
         ASSERT_TRUE(RunUntil(Playing));
+        if (c.height > c.width) {
+            c.board.size.height -= GMGame::Get()->GetInGameMenu().GetMenuRect().size.height * c.height;
+        }
         const engine::Rect& rect = GMGame::Get()->GetBoardRect();
         EXPECT_NEAR(rect.origin.x, c.board.origin.x, 0.1f) << c.width;
         EXPECT_NEAR(rect.origin.y, c.board.origin.y, 0.1f) << c.width;

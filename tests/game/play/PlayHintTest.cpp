@@ -16,6 +16,7 @@
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzLabel.h"
 #include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
+#include "kzlib/ui/kzUIPopup.h"
 #include "tests/game/play/PlayScreen.h"
 
 namespace {
@@ -85,6 +86,23 @@ TEST_F(PlayHint, EachKindOfHintIsShownOnTheBoardWithItsText) {
         EXPECT_TRUE(hint.GetHighlighter().GetSprites().empty());
         EXPECT_FALSE(game.GetInGameMenu().GetHintButton()->forceSelected);
     }
+}
+
+TEST_F(PlayHint, ATutorialHintOpensAPopupAndCallsBackWhenClosed) {
+    GMGame& game = screen.Game();
+    screen.SetBoard("*??X? ?8?0? ???8? 2?5?? ?????");
+    int closed = 0;
+    ASSERT_TRUE(game.GetHint().Show(true, HINT_TUTORIAL_2, [&closed] { ++closed; }));
+    screen.Frames(2);
+    kzUIPopup* popup = kzUIPopup::FindOpenedPopupByName("hint");
+    ASSERT_NE(popup, nullptr);
+    const std::string both = std::string(kzLoc::GetText("tuto3.2")) + "\n" + kzLoc::GetText("tuto3.3");
+    EXPECT_EQ(popup->params.text, Hint::LocReplace(both, CT_NONE, false));
+    EXPECT_TRUE(game.GetHint().GetInstructions().GetNodes().empty()) << "nothing stale in the strip";
+    popup->Close(false);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(game.GetHint().IsDisplayed());
+    EXPECT_TRUE(game.GetHint().GetHighlighter().GetSprites().empty());
 }
 
 TEST_F(PlayHint, ABoardChangeTakesTheHintAway) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/host/GameAnalyticsHost.h"
 #include "game/menu/GMMainMenu.h"
 #include "game/model/Level.h"
 #include "game/play/GMGame.h"
@@ -9,6 +10,7 @@
 #include "game/play/InputBarNode.h"
 #include "game/progress/PackSave.h"
 #include "game/progress/Packs.h"
+#include "kzlib/services/kzAnalytics.h"
 #include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
 #include "kzlib/ui/kzUIPopup.h"
 #include "tests/game/play/PlayScreen.h"
@@ -68,6 +70,42 @@ TEST_F(PlayMessages, WhatIsHandled) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(screen.Game().UICallback(c.message), c.handled) << c.message;
+    }
+}
+
+TEST_F(PlayMessages, EachMessageSendsItsUIEvent) {
+    kzAnalytics analytics;
+    analytics.Install();
+    screen.Start("B", 0);
+    screen.SetBoard(STARTED);
+    struct Case {
+        const char* message;
+        std::vector<std::string> events;  // design ids of the UI events, in order
+    };
+    const Case cases[] = {
+        {"submenu", {"ui:submenu"}},
+        {"submenu:resume", {}},
+        {"submenu:load_level_state", {}},  // an empty checkpoint: nothing done, nothing sent
+        {"submenu:save_level_state", {"ui:save_level_state"}},
+        {"submenu:load_level_state", {"ui:load_level_state"}},
+        {"submenu:retry", {"ui:retry:ask"}},
+        {"retry:no", {"ui:retry:no"}},
+        {"undo", {"ui:undo"}},
+        {"hint", {"ui:hint"}},
+        {"share", {"ui:share"}},
+        {"zoom:in", {}},
+        {"retry:yes", {"ui:retry:yes"}},
+    };
+    for (const Case& c : cases) {
+        engine::GameAnalyticsHost::instance().clear();
+        screen.Send(c.message);
+        std::vector<std::string> ids;
+        for (const auto& event : engine::GameAnalyticsHost::instance().state().designEvents) {
+            if (event.id.rfind("ui:", 0) == 0) {
+                ids.push_back(event.id);
+            }
+        }
+        EXPECT_EQ(ids, c.events) << c.message;
     }
 }
 
@@ -142,6 +180,20 @@ TEST_F(PlayMessages, TheBackKeyWhilePlaying) {
     ASSERT_TRUE(screen.Send("kzgame:back")) << "the submenu closes with the back key";
     screen.Frames(2);
     EXPECT_FALSE(game.GetInGameMenu().IsSubMenuOpen());
+}
+
+TEST_F(PlayMessages, TheBackKeyLeavesTheRetryQuestionOverTheSubmenuOpen) {
+    GMGame& game = screen.Start("B", 0);
+    ASSERT_TRUE(screen.Send("submenu"));
+    ASSERT_TRUE(screen.Send("submenu:retry"));
+    screen.Frames(2);
+    EXPECT_TRUE(screen.Send("kzgame:back"));
+    screen.Frames(2);
+    EXPECT_TRUE(game.GetInGameMenu().IsSubMenuOpen()) << "not closed under the question";
+    EXPECT_NE(kzUIPopup::FindOpenedPopupByName("retry"), nullptr);
+    ASSERT_TRUE(screen.Send("retry:no"));
+    screen.Frames(2);
+    EXPECT_EQ(kzUIPopup::FindOpenedPopupByName("retry"), nullptr);
 }
 
 TEST_F(PlayMessages, LeavingSavesTheBoardInPlay) {

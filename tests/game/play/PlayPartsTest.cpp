@@ -16,6 +16,8 @@
 #include "game/play/TooEasy.h"
 #include "game/play/TopSection.h"
 #include "game/play/TopSectionElement.h"
+#include "game/play/ZoomPopup.h"
+#include "game/play/ZoomPopupData.h"
 #include "game/progress/LevelStats.h"
 #include "game/ui/UI.h"
 #include "kzlib/ui/kzLabel.h"
@@ -307,6 +309,47 @@ TEST_F(PlayParts, TheMenuShowsTheButtonsOfTheLevel) {
     EXPECT_LT(menu.GetUndoButton()->getPositionY(), menu.GetMenuButton()->getPositionY()) << "a second row";
     menu.Layout(1.0f, false);
     EXPECT_EQ(menu.GetUndoButton()->getPositionY(), menu.GetMenuButton()->getPositionY());
+}
+
+TEST_F(PlayParts, TheLevelNumberComesInSlowlyAtTheStartThenQuickly) {
+    GMGame& game = screen.Start("B", 0);
+    LevelNumber& number = game.GetLevelNumber();
+    ASSERT_NE(number.GetLabel(), nullptr);
+    EXPECT_EQ(number.GetLabel()->getString(), "01");
+    game.GetTopSection().Reset();
+    screen.Frames(1);
+    ASSERT_TRUE(number.IsShown());
+    screen.Seconds(0.9f);
+    EXPECT_EQ(number.GetLabel()->getOpacity(), 0) << "a second's wait after a level start";
+    screen.Seconds(1.2f);
+    EXPECT_EQ(number.GetLabel()->getOpacity(), 255);
+    screen.SetBoard("*?*? ???? ???? ????");
+    ASSERT_TRUE(screen.Send("hint"));
+    screen.Frames(1);
+    EXPECT_FALSE(number.IsShown());
+    ASSERT_TRUE(screen.Send("hint"));
+    screen.Seconds(0.15f);
+    EXPECT_TRUE(number.IsShown());
+    EXPECT_EQ(number.GetLabel()->getOpacity(), 255) << "back within a tenth of a second";
+}
+
+TEST_F(PlayParts, TheZoomPopupShowsBothGestures) {
+    kzUIPopup* popup = ZoomPopup::Popup(true);
+    EXPECT_EQ(popup->params.name, "zoom");
+    EXPECT_EQ(popup->params.buttons.size(), kzUIPopupButtons::Ok.size());
+    ASSERT_NE(popup->params.additionalNode, nullptr);
+    EXPECT_EQ(popup->params.additionalNode->getChildrenCount(), 3u) << "the swipe and two pinch pictures";
+    popup->Open();
+    screen.Seconds(0.5f);
+    popup->Close(true);
+    kzUIPopup* bare = ZoomPopup::Popup(false);
+    EXPECT_TRUE(bare->params.buttons.empty());
+    bare->Open();
+    bare->Close(true);
+    ZoomPopupData data;
+    data.shownThisRun = true;
+    data.Clear();
+    EXPECT_FALSE(data.shownThisRun);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST(PlaySession, TheFirstLevelOfPackBIsSolvedWithTapsAndDrags) {
     for (const char* shot : {"before.png", "hint.png", "after.png"}) {
         std::filesystem::remove(out + shot);
     }
-    const std::string command = "HOME=" + home.path() + " SDL_AUDIODRIVER=dummy " + KZ_DESKTOP +
+    const std::string command = "HOME=" + home.path() + " XDG_DATA_HOME=" + home.path() + ".local/share SDL_AUDIODRIVER=dummy " + KZ_DESKTOP +
                                 " --headless --script " + scriptFile + " -r1280x720 -level=B:0 > " + home.path() +
                                 "desktop.log 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
