@@ -266,6 +266,24 @@ TEST(MainMenuScreens, SettingsScrollsBetweenItsTopAndBottom) {
     EXPECT_LT(swipe.min.y, swipe.max.y);
 }
 
+TEST(MainMenuScreens, ATurnedScreenRebuildsTheLayoutsAndStaysOnItsScreen) {
+    MenuScreen screen(PACKS, 800, 600);
+    GMMainMenu& menu = screen.Open();
+    menu._SetScreen(GMMainMenu::SCREEN_SETTINGS, true);
+    screen.Frames(2);
+    EXPECT_GT(menu.GetNavBar().GetWidthInPixels(), 0);
+    screen.screen.graphics.DEBUG_ForceResolution(engine::Size(600, 900));
+    screen.Frames(3);
+    EXPECT_EQ(menu.GetOpenedScreen(), GMMainMenu::SCREEN_SETTINGS);
+    EXPECT_EQ(menu.GetNavBar().GetWidthInPixels(), 0);
+    EXPECT_GT(menu.GetNavBar().GetHeightInPixels(), 0);
+    // Rebuilt for portrait: one column of four boxes, shown at once.
+    ASSERT_NE(menu.GetSettings(), nullptr);
+    EXPECT_EQ(menu.GetSettings()->getChildren().size(), 4u);
+    EXPECT_TRUE(menu.GetSettings()->isVisible());
+    screen.screen.graphics.DEBUG_ForceResolution(engine::Size());
+}
+
 // ---------------------------------------------------------------------------------------------
 // The home screen in both orientations.
 
