@@ -28,6 +28,7 @@ DesktopPlatform::DesktopPlatform(const std::string& resourceRoot, const std::str
 }
 
 DesktopPlatform::~DesktopPlatform() {
+    m_adNetwork.reset();
     engine::Director::getInstance()->setRenderer(nullptr);
     m_renderer.reset();
     m_window.reset();
@@ -65,6 +66,7 @@ bool DesktopPlatform::Launch(engine::Application& application, int width, int he
     // The game services and notifications answer as the phone's would; the cloud copy outlives the run.
     engine::GameServicesHost::instance().attach(java, engine::FileUtils::getInstance().getWritablePath() + "cloud/");
     engine::NotificationsHost::instance().attach(java);
+    m_adNetwork = std::make_unique<engine::AdNetworkHost>(java);
     return application.onLaunchFinished();
 }
 

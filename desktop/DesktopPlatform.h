@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/host/AdNetworkHost.h"
 #include "engine/host/Application.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/window/SdlEventRouter.h"
@@ -47,5 +48,7 @@ private:
     std::unique_ptr<engine::Window> m_window;
     std::unique_ptr<engine::GLRenderer> m_renderer;
     std::unique_ptr<engine::SdlEventRouter> m_router;
+    // Plays the ad network for the app's ads from launch on.
+    std::unique_ptr<engine::AdNetworkHost> m_adNetwork;
     int m_framesRun = 0;
 };

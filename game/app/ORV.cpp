@@ -14,6 +14,8 @@
 #include "kzlib/core/kzGameMode.h"
 #include "kzlib/core/kzTest.h"
 #include "kzlib/loc/kzLoc.h"
+#include "kzlib/services/kzAds.h"
+#include "kzlib/services/kzAdsGoogleAds.h"
 #include "kzlib/services/kzAnalytics.h"
 #include "kzlib/services/kzLeaderboards.h"
 #include "kzlib/services/kzMoreGames.h"
@@ -53,13 +55,12 @@ void ORV::Init() {
     m_loadingAnimation = std::make_unique<LoadingAnimation>();
     SetLoadingAnimation(m_loadingAnimation.get());
     SetGameModeId(m_firstGameMode, &GetContents().GetList());
-    // The ad pacing registers here, after the remote configuration and before the achievements,
-    // once it exists.
     AddManager(&m_config);
     Config::Init();
     // Test runs never reach the configuration server.
     m_config.GetDownloader().SetBaseURL(kzTest::TestMode ? "" : m_settings.configBaseUrl);
     kzMoreGames::GAMES = m_settings.moreGames;
+    AddManager(&m_ads);
     AddManager(&m_achievements);
     AddManager(&m_backgroundStars);
     if (std::find(kzAnalytics::PROPERTIES.begin(), kzAnalytics::PROPERTIES.end(), ANA_INSTANT_PROPERTY) ==
@@ -69,6 +70,9 @@ void ORV::Init() {
     kzAnalytics::GAMEANALYTICS_GAME_KEY = m_settings.gameKey;
     kzAnalytics::GAMEANALYTICS_SECRET_KEY = m_settings.secretKey;
     kzGame::Init();
+    if (kzAds* ads = kzAds::Get()) {
+        ads->_listener = [this](kzAdType type, kzAdsEvent event) { Ads::AdsCallback(type, event, m_ads); };
+    }
     if (kzLeaderboards* leaderboards = kzLeaderboards::Get()) {
         leaderboards->InitLeaderboards(m_settings.leaderboardIds);
     }
@@ -84,7 +88,8 @@ void ORV::Init() {
 }
 
 void ORV::_SetAdsIds() {
-    // The ad provider takes m_settings.rewardedId and interstitialId here once it exists.
+    kzAdsGoogleAds::RewardedId = m_settings.rewardedId;
+    kzAdsGoogleAds::InterstitialId = m_settings.interstitialId;
 }
 
 kzGameMode* ORV::CreateGameMode(int id) {

@@ -13,6 +13,7 @@
 #include "game/progress/Achievements.h"
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
+#include "game/services/Ads.h"
 #include "game/services/CloudAchUI.h"
 #include "game/services/Config.h"
 #include "kzlib/core/kzGame.h"
@@ -57,6 +58,7 @@ public:
     BackgroundStars& GetBackgroundStars() { return m_backgroundStars; }
     const GameSettings& GetSettings() const { return m_settings; }
     Config& GetConfig() { return m_config; }
+    Ads& GetAds() { return m_ads; }
     CloudAchUI& GetCloudAchUI() { return m_cloudAchUI; }
 
 private:
@@ -73,5 +75,6 @@ private:
     BackgroundStars m_backgroundStars;
     GameSettings m_settings;
     Config m_config;
+    Ads m_ads;
     CloudAchUI m_cloudAchUI;
 };

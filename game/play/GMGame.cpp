@@ -18,6 +18,7 @@
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
+#include "game/services/Ads.h"
 #include "kzlib/services/kzLeaderboards.h"
 #include "kzlib/services/kzShare.h"
 #include "kzlib/ui/kzGraphics.h"
@@ -420,7 +421,9 @@ void GMGame::_CompleteLevel() {
             _AddPackEvent(kzAnalytics::PE_COMPLETE);
         }
         _AddLevelEvent(kzAnalytics::PE_COMPLETE);
-        // The ad pacing counts the completion here once the game's ad manager exists.
+        if (Ads* ads = Ads::Get()) {
+            ads->LevelCompleted();
+        }
         bool tutorialDone = IsTutorial() && m_completedAfter != m_completedBefore && packSave->completed.size() > 4;
         for (int i = 0; tutorialDone && i < Tutorial::LEVELS; ++i) {
             tutorialDone = packSave->IsLevelCompleted(i);

@@ -23,8 +23,11 @@
 #include "game/progress/Packs.h"
 #include "game/progress/PackSave.h"
 #include "game/progress/SaveData.h"
+#include "game/services/Ads.h"
 #include "kzlib/core/kzTest.h"
 #include "kzlib/save/kzSaveRWWrapperFilename.h"
+#include "kzlib/services/kzAds.h"
+#include "kzlib/services/kzAdsGoogleAds.h"
 #include "kzlib/services/kzAnalytics.h"
 #include "kzlib/ui/kzUIPopup.h"
 #include "tests/support/HeadlessDirector.h"
@@ -182,6 +185,7 @@ TEST_F(OrvTest, ASolvedLevelRunsTheEndOfLevelTimersAndIsRecorded) {
     EXPECT_TRUE(SaveData::Main->GetPackSave(pack)->IsLevelCompleted(0));
     EXPECT_EQ(game.GetCompletedBefore(), 0);
     EXPECT_EQ(game.GetCompletedAfter(), 1);
+    EXPECT_EQ(SaveData::Main->adsSave.levelsSinceLastAd, 1);
     Frames(static_cast<int>(EOLAnim::TOTAL_LENGTH * 60) + 2);
     EXPECT_EQ(game.GetState(), GMGame::GS_EOL_SCREEN);
 
@@ -201,6 +205,19 @@ TEST_F(OrvTest, ASolvedLevelRunsTheEndOfLevelTimersAndIsRecorded) {
     EXPECT_EQ(SaveData::SaveFileName(), "debug_qmt");
     EXPECT_TRUE(reread.GetPackSave(pack)->IsLevelCompleted(0));
     EXPECT_TRUE(reread.CompletedAtLeastOneLevel());
+}
+
+TEST_F(OrvTest, TheAdPacingRunsWithTheSettingsUnitsAndListensToTheAdsManager) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    EXPECT_EQ(kzAdsGoogleAds::RewardedId, m_game->GetSettings().rewardedId);
+    EXPECT_EQ(kzAdsGoogleAds::InterstitialId, m_game->GetSettings().interstitialId);
+    ASSERT_EQ(Ads::Get(), &m_game->GetAds());
+    ASSERT_NE(kzAds::Get(), nullptr);
+    ASSERT_TRUE(kzAds::Get()->_listener);
+    const int rewards = SaveData::Main->adsSave.rewardedAdsViewedToday;
+    kzAds::Get()->_listener(kzAdType::REWARDED, kzAdsEvent::reward);
+    EXPECT_EQ(SaveData::Main->adsSave.rewardedAdsViewedToday, rewards + 1);
 }
 
 TEST_F(OrvTest, AFullButWrongBoardShowsItsErrorsAfterASecondAndAHalf) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct PopupSpec {
+struct PopupWanted {
     std::string name;
     bool backCloses = false;
     bool autoClose = true;
@@ -23,7 +23,7 @@ struct PopupSpec {
 
 struct RouteCase {
     const char* name;
-    std::vector<PopupSpec> popups;
+    std::vector<PopupWanted> popups;
     std::string message;
     bool handled;
     // Popups still opened afterwards, oldest first.
@@ -44,11 +44,11 @@ TEST_P(kzUIRouter, RoutesInItsFixedOrder) {
     Launch();
     game->SetGameModeId(1);
     Frames(1);
-    for (const PopupSpec& spec : c.popups) {
-        kzUIPopup* popup = kzUIPopup::Create(spec.name);
-        popup->params.backCloses = spec.backCloses;
-        popup->params.autoClose = spec.autoClose;
-        popup->params.buttonLayer = spec.layer;
+    for (const PopupWanted& wanted : c.popups) {
+        kzUIPopup* popup = kzUIPopup::Create(wanted.name);
+        popup->params.backCloses = wanted.backCloses;
+        popup->params.autoClose = wanted.autoClose;
+        popup->params.buttonLayer = wanted.layer;
         popup->Open();
     }
     Frames(1);
