@@ -10,17 +10,19 @@
 #include "game/menu/LevelCounterNode.h"
 #include "game/play/FullGrid.h"
 #include "game/play/GMGame.h"
+#include "game/play/Instructions.h"
+#include "game/play/Tutorial.h"
 #include "game/progress/SaveData.h"
 #include "game/services/Config.h"
 #include "game/ui/UI.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGenerics.h"
-#include "kzlib/core/kzLog.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/services/kzCloudSave.h"
 #include "kzlib/services/kzMoreGames.h"
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzLabel.h"
+#include "kzlib/ui/kzScenix.h"
 #include "kzlib/ui/kzUI.h"
 #include "kzlib/ui/kzUIPopup.h"
 #include "kzlib/ui/kzUILayoutableMenu.h"
@@ -186,7 +188,7 @@ kzUILayoutableMenu* Settings::CreateSettingsMenu(int buttonLayer, bool withHowTo
             menu, "howtoplay", Text("howtoplay"),
             [] {
                 AddUIEvent("howtoplay");
-                kzLogError("Settings: no how-to-play pages in this build");
+                HowToPlayPopup()->Open();
             },
             false, BUTTON, false);
     }
@@ -236,6 +238,24 @@ std::string Settings::CreditsText() {
     }
     text += "\nA" + std::to_string(Config::GetParam("_ID_ADS"));
     return text;
+}
+
+kzUIPopup* Settings::HowToPlayPopup() {
+    std::vector<InstructionsItem> items;
+    Tutorial::CreateHowToPlayItems(items);
+    engine::Node* node = kzScenix::Node("htp");
+    std::vector<engine::Node*> nodes = Instructions::CreateNodes(items, node);
+    Instructions::Layout(engine::Rect(0, 0, 1, 1), nodes);
+    // The pages show whole and at once, not sliding in as in the play screen's box.
+    for (engine::Node* page : nodes) {
+        page->setPositionX(0);
+        page->setOpacity(255);
+    }
+    kzUIPopup* popup = kzUIPopup::Create("howtoplay");
+    popup->params.buttons = kzUIPopupButtons::OkNoUIMessage;
+    popup->params.additionalNode = node;
+    popup->params.tapOutsideCloses = true;
+    return popup;
 }
 
 Settings* Settings::create() {

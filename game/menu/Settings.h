@@ -5,6 +5,7 @@
 #include "kzlib/ui/kzUILayoutableNode.h"
 
 class kzUILayoutableMenu;
+class kzUIPopup;
 
 // The main menu's settings screen: the options, support, other games and credits boxes, in two
 // columns in landscape and one in portrait. The options menu is shared with the in-game menu's
@@ -31,6 +32,8 @@ public:
     // The text of the graphics option; a value the menu never produces reads as full graphics.
     static std::string GraphicsOptionTextId(int option);
     static std::string CreditsText();
+    // The pages of the rules, not yet opened: the caller opens it.
+    static kzUIPopup* HowToPlayPopup();
     // The row actions, by the row they belong to.
     static void _Volume(kzUILayoutableMenu* menu, bool music, float x);
     static void _Graphics(kzUILayoutableMenu* menu);

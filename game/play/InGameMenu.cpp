@@ -10,7 +10,6 @@
 #include "game/play/ShowErrorsNode.h"
 #include "game/progress/Pack.h"
 #include "game/ui/UI.h"
-#include "kzlib/core/kzLog.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzButtonLayerSelector.h"
 #include "kzlib/ui/kzGraphics.h"
@@ -251,8 +250,7 @@ void InGameMenu::AddUIEvent(const std::string& action) {
 
 void InGameMenu::_OpenHowToPlay() {
     AddUIEvent("howtoplay_game");
-    // The how-to-play pages belong to the settings screen, which this build does not have yet.
-    kzLogError("InGameMenu: no how-to-play screen to open");
+    Settings::HowToPlayPopup()->Open();
 }
 
 void InGameMenu::_OpenSettings() {

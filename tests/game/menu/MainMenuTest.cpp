@@ -779,6 +779,21 @@ TEST_F(OptionsMenu, ContrastAndUnitsFlip) {
     EXPECT_NE(RowText(Row(Settings::TAG_METRIC)).find("Imperial"), std::string::npos);
 }
 
+TEST_F(OptionsMenu, HowToPlayRowOpensTheRulesPages) {
+    const size_t howToPlayRow = menu->getChildren().size() - 6;
+    TapRow(RowAt(howToPlayRow), 0.5f);
+    kzUIPopup* popup = kzUIPopup::FindOpenedPopupByName("howtoplay");
+    ASSERT_NE(popup, nullptr);
+    engine::Node* pages = popup->params.additionalNode;
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->getName(), "htp");
+    ASSERT_FALSE(pages->getChildren().empty());
+    for (engine::Node* page : pages->getChildren()) {
+        EXPECT_EQ(page->getOpacity(), 255);
+        EXPECT_EQ(page->getPositionX(), 0.0f);
+    }
+}
+
 TEST_F(OptionsMenu, LanguageRowOpensTheSelection) {
     const size_t languageRow = menu->getChildren().size() - 5;
     TapRow(RowAt(languageRow), 0.5f);

@@ -270,7 +270,8 @@ TEST_F(PlayParts, TheSubmenuRowsAndWhatTheySend) {
     row(1)->activate();
     EXPECT_TRUE(log.contains("UI Message: submenu:retry"));
     row(4)->activate();
-    EXPECT_TRUE(log.contains("no how-to-play screen"));
+    EXPECT_NE(kzUIPopup::FindOpenedPopupByName("howtoplay"), nullptr);
+    kzUIPopup::ForceCloseAllPopups();
     row(5)->activate();
     EXPECT_NE(kzUIPopup::FindOpenedPopupByName("settings"), nullptr);
     row(6)->activate();
