@@ -349,6 +349,16 @@ void Settings::_Arrange(engine::Node* options, engine::Node* support, engine::No
 }
 
 bool Settings::UICallback(const std::string& message) {
+    // Every button of the screen lies under its swipe: a finger lifted after a scroll chose
+    // nothing, whichever button it ended on.
+    GMMainMenu* mainMenu = GMMainMenu::Get();
+    const bool swiping = mainMenu != nullptr && mainMenu->IsAnySwipeActive();
+    if (message == "twitter" || message == "discord" || message == "instagram" || message == "facebook" ||
+        message == "mail" || message == "web" || message.rfind("moregames:", 0) == 0) {
+        if (swiping) {
+            return true;
+        }
+    }
     if (message == "twitter") {
         OpenLink(message, kzGenerics::TwitterURL);
     } else if (message == "discord") {
@@ -362,10 +372,6 @@ bool Settings::UICallback(const std::string& message) {
     } else if (message == "web") {
         OpenLink(message, kzGenerics::WebURL);
     } else if (message.rfind("moregames:", 0) == 0) {
-        GMMainMenu* mainMenu = GMMainMenu::Get();
-        if (mainMenu != nullptr && mainMenu->IsAnySwipeActive()) {
-            return true;
-        }
         const std::string id = message.substr(10);
         AddUIEvent("moregames_" + id);
         kzMoreGames* games = kzMoreGames::Get();

@@ -817,6 +817,18 @@ TEST(SettingsMessages, LinksAnswerAndStrangersDoNot) {
     EXPECT_FALSE(Settings::UICallback("unknown"));
 }
 
+TEST(SettingsMessages, ALinkLiftedAfterAScrollOpensNothing) {
+    MenuScreen screen{PACKS};
+    GMMainMenu& menu = screen.Open();
+    engine::JavaHost::instance().clearReceived();
+    menu.GetSwipe().state = active;
+    testsupport::LogCapture log;
+    EXPECT_TRUE(Settings::UICallback("moregames:nope"));
+    EXPECT_TRUE(Settings::UICallback("web"));
+    menu.GetSwipe().state = off;
+    EXPECT_FALSE(Settings::UICallback("moregames:nope"));
+}
+
 TEST(SettingsCredits, EndWithTheAdsGroupAndNoLineBreak) {
     MenuScreen screen{PACKS};
     const std::string text = Settings::CreditsText();
