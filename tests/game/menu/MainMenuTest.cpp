@@ -21,6 +21,7 @@
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
 #include "game/ui/UI.h"
+#include "kzlib/core/kzGenerics.h"
 #include "kzlib/services/kzAchievements.h"
 #include "kzlib/services/kzAchievementsData.h"
 #include "kzlib/services/kzGPG.h"
@@ -820,11 +821,12 @@ TEST(SettingsMessages, LinksAnswerAndStrangersDoNot) {
 TEST(SettingsMessages, ALinkLiftedAfterAScrollOpensNothing) {
     MenuScreen screen{PACKS};
     GMMainMenu& menu = screen.Open();
-    engine::JavaHost::instance().clearReceived();
     menu.GetSwipe().state = active;
     testsupport::LogCapture log;
     EXPECT_TRUE(Settings::UICallback("moregames:nope"));
     EXPECT_TRUE(Settings::UICallback("web"));
+    // The address opener logs every address it is given.
+    EXPECT_FALSE(log.contains(kzGenerics::WebURL));
     menu.GetSwipe().state = off;
     EXPECT_FALSE(Settings::UICallback("moregames:nope"));
 }
