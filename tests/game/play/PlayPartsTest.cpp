@@ -270,8 +270,9 @@ TEST_F(PlayParts, TheSubmenuRowsAndWhatTheySend) {
     row(1)->activate();
     EXPECT_TRUE(log.contains("UI Message: submenu:retry"));
     row(4)->activate();
-    EXPECT_NE(kzUIPopup::FindOpenedPopupByName("howtoplay"), nullptr);
-    kzUIPopup::ForceCloseAllPopups();
+    kzUIPopup* howToPlay = kzUIPopup::FindOpenedPopupByName("howtoplay");
+    ASSERT_NE(howToPlay, nullptr);
+    howToPlay->Close(true);
     row(5)->activate();
     EXPECT_NE(kzUIPopup::FindOpenedPopupByName("settings"), nullptr);
     row(6)->activate();
