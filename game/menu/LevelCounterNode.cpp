@@ -56,8 +56,13 @@ std::string _GenString(const std::string& titleId, bool daily) {
     for (int size = 0; size < MAX_LEVEL_SIZE; ++size) {
         const int count = CompletedLevels(daily, size);
         if (count > 0) {
-            text += "\n" + Packs::SizeStringFromLevelSize(size, size) + ": <color=#ffffff>" + std::to_string(count) +
-                    "</color>";
+            // Appended piece by piece: GCC 12 at -O3 takes a temporary built from a literal for an
+            // overlapping copy.
+            text += '\n';
+            text += Packs::SizeStringFromLevelSize(size, size);
+            text += ": <color=#ffffff>";
+            text += std::to_string(count);
+            text += "</color>";
         }
     }
     return text;
