@@ -156,7 +156,10 @@ std::string DYKLocId::_GetComparisonText(float value, float earthValue, const st
     std::string text = kzLoc::GetText("dyk_compare");
     text = kzGenerics::Replace(text, "<moreless>", kzLoc::GetText(key.c_str()));
     text = kzGenerics::Replace(text, "<ratio>", _Format("<ratio>", ratioText, 1));
-    return " " + text;
+    // A blank separates it from the tip's sentence.
+    std::string comparison = " ";
+    comparison += text;
+    return comparison;
 }
 
 std::string DYKLocId::_Capitalize(std::string text) {

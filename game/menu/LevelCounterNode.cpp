@@ -56,7 +56,7 @@ std::string _GenString(const std::string& titleId, bool daily) {
     for (int size = 0; size < MAX_LEVEL_SIZE; ++size) {
         const int count = CompletedLevels(daily, size);
         if (count > 0) {
-            // Appended piece by piece: GCC 12 at -O3 takes a temporary built from a literal for an
+            // Appended piece by piece: GCC 12 at -O3 takes a literal prefixed to a temporary for an
             // overlapping copy.
             text += '\n';
             text += Packs::SizeStringFromLevelSize(size, size);

@@ -72,6 +72,8 @@ const std::vector<Coords>& Tutorial::CellsToSet(int level) { return Rules(level)
 
 engine::Node* Tutorial::_AnimatedTutoLightNode() {
     engine::Node* node = kzScenix::Node("node");
+    // The box fades its items by their own opacity: the two pictures must follow it.
+    node->setCascadeOpacityEnabled(true);
     engine::Sprite* light = engine::Sprite::createWithSpriteFrameName("tuto_lightnok.png");
     engine::Sprite* block = engine::Sprite::createWithSpriteFrameName("tuto_block.png");
     if (light == nullptr || block == nullptr) {

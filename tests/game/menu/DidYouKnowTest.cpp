@@ -95,9 +95,11 @@ TEST_F(DidYouKnowTest, NamesTakeTheirPacksColourAndTheEarthItsOwnWord) {
 
 TEST_F(DidYouKnowTest, ComparisonsWithTheEarthFromTwiceOn) {
     const std::string bigger = DYKLocId::_GetComparisonText(25, 10, "bigger", "smaller");
-    EXPECT_EQ(bigger, " " + kzGenerics::Replace(kzGenerics::Replace(kzLoc::GetText("dyk_compare"), "<moreless>",
-                                                                    kzLoc::GetText("dyk_compare_bigger")),
-                                                "<ratio>", "2.5"));
+    std::string expected = " ";
+    expected += kzGenerics::Replace(kzGenerics::Replace(kzLoc::GetText("dyk_compare"), "<moreless>",
+                                                        kzLoc::GetText("dyk_compare_bigger")),
+                                    "<ratio>", "2.5");
+    EXPECT_EQ(bigger, expected);
     EXPECT_NE(bigger.find("2.5"), std::string::npos) << bigger;
     EXPECT_EQ(DYKLocId::_GetComparisonText(19, 10, "bigger", "smaller"), "");
     EXPECT_NE(DYKLocId::_GetComparisonText(1, 10, "bigger", "smaller").find("10"), std::string::npos);
