@@ -18,6 +18,7 @@
 #include "kzlib/core/kzGame.h"
 #include "kzlib/services/kzShare.h"
 #include "tests/game/play/PlayScreen.h"
+#include "tests/support/JpegReader.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -149,7 +150,7 @@ TEST_F(ShareTest, TheJpegShowsTheBoardAsTheScreenDoes) {
     ASSERT_EQ(Shares()[0].args.size(), 2u);
     const auto bytes = engine::FileUtils::getInstance().getDataFromFile(Shares()[0].args[1]);
     ASSERT_TRUE(bytes);
-    const auto picture = engine::Image::decode(*bytes, "image.jpg");
+    const auto picture = testsupport::decodeOwnJpeg(*bytes);
     engine::Director::getInstance()->setRenderer(nullptr);
     ASSERT_TRUE(picture);
     const std::string out = std::string(KZ_TEST_OUTPUT) + "/share/";
