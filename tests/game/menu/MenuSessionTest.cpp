@@ -35,6 +35,7 @@
 #include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
 #include "kzlib/ui/kzUIPopup.h"
 #include "tests/game/menu/MenuScreen.h"
+#include "tests/support/DesktopRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -256,8 +257,9 @@ TEST_P(MenuSession, EveryScreenAndBack) {
     }
     const std::string command = "HOME=" + home.path() + " SDL_AUDIODRIVER=dummy " + KZ_DESKTOP +
                                 " --headless --script " + scriptFile + " -r" + std::to_string(size.width) + "x" +
-                                std::to_string(size.height) + " > " + home.path() + "desktop.log 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+                                std::to_string(size.height);
+    const testsupport::ToolRun run = testsupport::runDesktop(command, home.path() + "desktop.log");
+    ASSERT_EQ(run.status, 0) << command << "\n" << run.output;
     std::map<std::string, engine::Image> image;
     for (const std::string& shot : shots) {
         std::optional<engine::Image> loaded = Load(shot);
