@@ -45,21 +45,27 @@ void addColourFrame(const std::string& name, const engine::Color3B& color, int w
         name);
 }
 
-::testing::AssertionResult pixelIs(const engine::Image& image, int x, int y, const engine::Color3B& expected) {
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) {
-        return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is off the frame";
-    }
+engine::Color4B pixelAt(const engine::Image& image, int x, int y) {
     const size_t i =
         (static_cast<size_t>(image.height() - 1 - y) * static_cast<size_t>(image.width()) + static_cast<size_t>(x)) *
         4;
-    const auto& px = image.pixels();
-    const int r = px[i], g = px[i + 1], b = px[i + 2];
-    if (std::abs(r - expected.r) <= 4 && std::abs(g - expected.g) <= 4 && std::abs(b - expected.b) <= 4) {
+    const auto& p = image.pixels();
+    return engine::Color4B(p[i], p[i + 1], p[i + 2], p[i + 3]);
+}
+
+::testing::AssertionResult pixelIs(const engine::Image& image, int x, int y, const engine::Color3B& expected,
+                                   int tolerance) {
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) {
+        return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is off the frame";
+    }
+    const engine::Color4B got = pixelAt(image, x, y);
+    if (std::abs(got.r - expected.r) <= tolerance && std::abs(got.g - expected.g) <= tolerance &&
+        std::abs(got.b - expected.b) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << r << ", " << g << ", " << b
-                                         << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", "
-                                         << int(expected.b) << ")";
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << int(got.r) << ", "
+                                         << int(got.g) << ", " << int(got.b) << "), expected (" << int(expected.r)
+                                         << ", " << int(expected.g) << ", " << int(expected.b) << ")";
 }
 
 }  // namespace testsupport

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Color3B.h"
+#include "engine/core/Color4B.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/resources/Image.h"
 #include "engine/window/Window.h"
@@ -33,7 +34,10 @@ private:
 // An opaque sprite frame of one colour, as large as its texture, put in the frame cache.
 void addColourFrame(const std::string& name, const engine::Color3B& color, int width, int height);
 
-// The pixel at scene point (x, y), origin bottom-left, within 4 of the expected colour.
-::testing::AssertionResult pixelIs(const engine::Image& image, int x, int y, const engine::Color3B& expected);
+// The pixel at (x, y), y counted up from the bottom row as scene coordinates are.
+engine::Color4B pixelAt(const engine::Image& image, int x, int y);
+// Every channel within tolerance; the message names the place and both colours.
+::testing::AssertionResult pixelIs(const engine::Image& image, int x, int y, const engine::Color3B& expected,
+                                   int tolerance = 3);
 
 }  // namespace testsupport

@@ -69,7 +69,7 @@ protected:
     }
 
     static ::testing::AssertionResult PixelIs(const engine::Image& image, int x, int y, const Color& expected) {
-        return testsupport::pixelIs(image, x, y, expected);
+        return testsupport::pixelIs(image, x, y, expected, 4);
     }
 
     std::unique_ptr<testsupport::OffscreenGL> m_gl;

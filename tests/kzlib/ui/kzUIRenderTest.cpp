@@ -82,7 +82,7 @@ protected:
 
     // The pixel at scene point p (origin bottom-left), within a small tolerance.
     static ::testing::AssertionResult PixelIs(const engine::Image& image, engine::Vec2 p, const Color& expected) {
-        return testsupport::pixelIs(image, static_cast<int>(p.x), static_cast<int>(p.y), expected);
+        return testsupport::pixelIs(image, static_cast<int>(p.x), static_cast<int>(p.y), expected, 4);
     }
 
     std::unique_ptr<testsupport::OffscreenGL> m_gl;
