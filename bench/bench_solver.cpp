@@ -109,16 +109,39 @@ void BM_HintHalfSolved(benchmark::State& state) {
 }
 
 void BM_HintNoRule(benchmark::State& state) {
-    const Boards& boards = BoardsOfSize(static_cast<int>(state.range(0)));
-    HintOn(state, boards.noRule, boards.noRule);
+    // Built here rather than with BoardsOfSize, whose unique levels take long to make above 12.
+    const size_t size = static_cast<size_t>(state.range(0));
+    const std::string noRule = testlevels::CellsString(testlevels::Grid(size, std::string(size, '?')));
+    HintOn(state, noRule, noRule);
 }
 
 BENCHMARK(BM_SolveOneEmpty)->DenseRange(4, 12)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SolveOneHalfSolved)->DenseRange(4, 12)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SolveOneNoRule)->DenseRange(4, 12)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeSolve)->DenseRange(4, 12)->Unit(benchmark::kMicrosecond);
+// A level as a crafted pack line may bring one: any square board that passes the pack check
+// (a light and a block in every row and column, planets here and there), not necessarily with
+// a unique solution. Up to the largest side a pack may hold (Level::MAX_SIDE) and beyond it:
+// the first hint on the empty board is what the side limit keeps well under a millisecond.
+void BM_HintOnPackLevel(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    std::mt19937 random(static_cast<unsigned>(size));
+    testlevels::Grid grid = testlevels::RandomPieces(size, random);
+    for (int planet = 0; planet < size; ++planet) {
+        std::string& row = grid[std::uniform_int_distribution<size_t>(0, grid.size() - 1)(random)];
+        const size_t x = std::uniform_int_distribution<size_t>(0, row.size() - 1)(random);
+        if (row[x] == '.') {
+            row[x] = '0';
+        }
+    }
+    testlevels::ComputeDigits(grid);
+    const std::string solution = testlevels::CellsString(grid);
+    HintOn(state, solution, Level(solution, true).GetCellsString());
+}
+
 BENCHMARK(BM_HintEmpty)->Arg(12)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HintHalfSolved)->Arg(12)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HintNoRule)->Arg(12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HintNoRule)->Arg(12)->Arg(16)->Arg(20)->Arg(24)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HintOnPackLevel)->Arg(12)->Arg(16)->Arg(24)->Arg(32)->Arg(48)->Arg(64)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "desktop/DesktopOptions.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 
 namespace {
@@ -21,6 +22,20 @@ bool TakeValue(const std::string& argument, const std::string& name, int argc, c
 
 bool Names(const std::string& argument, const std::string& name) {
     return argument == name || argument.rfind(name + "=", 0) == 0;
+}
+
+// "-rWxH" as the application reads it, but only whole: two decimal ints around one 'x' and
+// nothing else, so "-r1e9x5" or "-rabcx" cannot open a window of a size nobody asked for.
+bool IsWholeWindowSize(const std::string& argument) {
+    const char* const end = argument.data() + argument.size();
+    int width = 0;
+    int height = 0;
+    const auto widthRead = std::from_chars(argument.data() + 2, end, width);
+    if (widthRead.ec != std::errc() || widthRead.ptr == end || *widthRead.ptr != 'x') {
+        return false;
+    }
+    const auto heightRead = std::from_chars(widthRead.ptr + 1, end, height);
+    return heightRead.ec == std::errc() && heightRead.ptr == end;
 }
 
 bool TakeFile(const std::string& argument, const std::string& name, int argc, char** argv, int& i,
@@ -69,6 +84,10 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
             error = "unknown option " + argument;
             return std::nullopt;
         } else {
+            if (argument.rfind("-r", 0) == 0 && !IsWholeWindowSize(argument)) {
+                error = "-r takes the window size as WIDTHxHEIGHT in whole pixels, not \"" + argument + "\"";
+                return std::nullopt;
+            }
             if (!options.commandLine.empty()) {
                 options.commandLine += ' ';
             }
@@ -88,5 +107,7 @@ const char* DesktopOptions::Usage() {
            "                       key back|NAME | screenshot FILE\n"
            "                     points in window pixels from the top-left corner\n"
            "  application options, for example -r1280x720 (window size), -instant, or\n"
-           "                     -level=PACK:INDEX (start on that level, e.g. -level=B:0)\n";
+           "                     -level=PACK:INDEX (start on that level, e.g. -level=B:0)\n"
+           "The assets are read from the build's asset folder, or from the folder named by the\n"
+           "environment variable KZ_DESKTOP_ASSETS.\n";
 }

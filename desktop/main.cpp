@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "desktop/DesktopOptions.h"
@@ -19,6 +21,12 @@ bool FitsAWindow(const engine::Size& size) {
     return fits(size.width) && fits(size.height);
 }
 
+// The build's asset tree, unless the environment names another (an installed copy, or a test's).
+std::string AssetRoot() {
+    const char* assets = std::getenv("KZ_DESKTOP_ASSETS");
+    return assets != nullptr && *assets != '\0' ? assets : KZ_ASSET_ROOT;
+}
+
 }  // namespace
 
 // Runs the application in a window, or offscreen with --headless or without a display.
@@ -33,6 +41,13 @@ int main(int argc, char** argv) {
         std::fputs(DesktopOptions::Usage(), stdout);
         return 0;
     }
+    // Without its assets the game would run a loading screen that never ends, and exit 0.
+    const std::string assets = AssetRoot();
+    std::error_code statError;
+    if (!std::filesystem::is_directory(assets, statError)) {
+        std::fprintf(stderr, "desktop: the asset folder %s is missing\n", assets.c_str());
+        return 1;
+    }
     DesktopPlatform::Run run;
     run.frames = options->frames;
     run.screenshot = options->screenshot;
@@ -43,7 +58,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    DesktopPlatform platform(KZ_ASSET_ROOT, engine::FileUtils::defaultWritablePath());
+    DesktopPlatform platform(assets, engine::FileUtils::defaultWritablePath());
     ORV game(options->commandLine.c_str());
     const engine::Size size = kzGame::DefaultResolutionSize;
     if (!FitsAWindow(size)) {

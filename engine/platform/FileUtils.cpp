@@ -258,6 +258,26 @@ bool FileUtils::renameFile(const std::string& from, const std::string& to) const
     return true;
 }
 
+bool FileUtils::syncFolderOf(const std::string& path) const {
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (faultInjected(FileOperation::SyncFolder, folder)) {
+        logFailure("cannot sync folder", folder, EINVAL);
+        return false;
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        logFailure("cannot open folder", folder, errno);
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    if (!synced) {
+        logFailure("cannot sync folder", folder, errno);
+    }
+    ::close(fd);
+    return synced;
+}
+
 bool FileUtils::removeFile(const std::string& path) const {
     if (faultInjected(FileOperation::Remove, path)) {
         logFailure("cannot remove", path, EIO);

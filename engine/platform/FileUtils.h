@@ -11,15 +11,16 @@ namespace engine {
 
 using Bytes = std::vector<std::uint8_t>;
 
-enum class FileOperation { Write, Rename, Remove };
+enum class FileOperation { Write, Rename, Remove, SyncFolder };
 
 // File access for the whole engine: asset names are looked up along an ordered list of search
 // paths, and game data lives in the writable folder. Every operation reports failure to its caller
 // (false, nullopt, empty) after logging why. Safe to call from any thread.
 class FileUtils {
 public:
-    // Called before every write, rename and remove with the target path; returning true makes the
-    // operation fail as a real I/O error would. Lets tests walk through every failure point.
+    // Called before every write, rename, remove and folder sync with the target path; returning
+    // true makes the operation fail as a real I/O error would (a folder sync as on a file system
+    // that does not support it). Lets tests walk through every failure point.
     using FaultHook = std::function<bool(FileOperation operation, const std::string& path)>;
 
     static FileUtils& getInstance();
@@ -63,6 +64,9 @@ public:
     // Replaces the target when it exists.
     bool renameFile(const std::string& from, const std::string& to) const;
     bool removeFile(const std::string& path) const;
+    // Flushes the entries of the folder holding the file at a full path, so that renames into
+    // it survive a power cut. False (after a log line) where the file system cannot.
+    bool syncFolderOf(const std::string& path) const;
     // Creates missing parents too; an existing folder is success.
     bool createDirectory(const std::string& path) const;
 

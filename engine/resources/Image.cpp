@@ -1,6 +1,6 @@
 #include "engine/resources/Image.h"
 
-#include <stb_image.h>
+#include <png.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -18,10 +18,6 @@ constexpr int kJpegQuality = 90;
 bool isPng(std::span<const std::uint8_t> bytes) {
     static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     return bytes.size() >= sizeof kSignature && std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin());
-}
-
-bool isJpeg(std::span<const std::uint8_t> bytes) {
-    return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
 std::string lowerExtension(const std::string& path) {
@@ -47,35 +43,40 @@ void appendToBytes(void* context, void* data, int size) {
 Image::Image(int width, int height, std::vector<std::uint8_t> pixels)
     : m_width(width), m_height(height), m_pixels(std::move(pixels)) {}
 
-std::optional<Image> Image::decode(std::span<const std::uint8_t> bytes, const std::string& name) {
-    if (!isPng(bytes) && !isJpeg(bytes)) {
-        log("Image: " + name + " is not a PNG or JPEG image");
+std::optional<Image> Image::decode(std::span<const std::uint8_t> bytes, const std::string& name, std::size_t maxBytes) {
+    if (!isPng(bytes)) {
+        log("Image: " + name + " is not a PNG image");
         return std::nullopt;
     }
-    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
-        log("Image: " + name + " is too large");
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    // libpng's simplified reader reports every fault through png.message, never by a jump
+    // out of this function.
+    const std::unique_ptr<png_image, void (*)(png_imagep)> release(&png, png_image_free);
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        log("Image: cannot read the header of " + name + ": " + png.message);
         return std::nullopt;
     }
-    const int length = static_cast<int>(bytes.size());
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
-        log("Image: cannot read the header of " + name);
-        return std::nullopt;
-    }
+    const auto width = static_cast<long long>(png.width);
+    const auto height = static_cast<long long>(png.height);
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         log("Image: " + name + " has unsupported dimensions " + std::to_string(width) + "x" + std::to_string(height));
         return std::nullopt;
     }
-    std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, STBI_rgb_alpha), stbi_image_free);
-    if (!decoded) {
-        log("Image: cannot decode " + name + ": " + stbi_failure_reason());
+    const std::size_t size = static_cast<std::size_t>(width * height * 4);
+    if (size > maxBytes) {
+        log("Image: " + name + " is " + std::to_string(width) + "x" + std::to_string(height) + ", " +
+            std::to_string(size) + " bytes decoded, more than the largest texture holds (" + std::to_string(maxBytes) +
+            " bytes)");
         return std::nullopt;
     }
-    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    return Image(width, height, std::vector<std::uint8_t>(decoded.get(), decoded.get() + size));
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(size);
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+        log("Image: cannot decode " + name + ": " + png.message);
+        return std::nullopt;
+    }
+    return Image(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
 }
 
 std::optional<Image> Image::fromRgba(int width, int height, std::vector<std::uint8_t> pixels) {

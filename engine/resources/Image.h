@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,9 +14,14 @@ class Image {
 public:
     // Largest width or height accepted, so a hostile header cannot ask for gigabytes.
     static constexpr int kMaxSide = 16384;
+    // What a 4096-pixel square texture holds (the view's default largest texture).
+    static constexpr std::size_t kDefaultMaxBytes = std::size_t{4096} * 4096 * 4;
 
-    // PNG or JPEG bytes; name only labels the log line of a failure.
-    static std::optional<Image> decode(std::span<const std::uint8_t> bytes, const std::string& name);
+    // PNG bytes only (the game's images are PNGs; other decoders are not exposed to files
+    // that may be damaged or crafted); name labels the log line of a failure. An image of
+    // more than maxBytes decoded bytes is refused from its header, before anything is decoded.
+    static std::optional<Image> decode(std::span<const std::uint8_t> bytes, const std::string& name,
+                                       std::size_t maxBytes = kDefaultMaxBytes);
     static std::optional<Image> fromRgba(int width, int height, std::vector<std::uint8_t> pixels);
 
     int width() const { return m_width; }

@@ -4,11 +4,19 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scheduler/Director.h"
 #include "engine/scheduler/MainThreadQueue.h"
+#include "engine/view/GLView.h"
 
 namespace engine {
 namespace {
 
-std::optional<Image> loadImage(const std::string& name, const std::string& path) {
+// What the view's largest texture holds; decoding more could never make a texture.
+std::size_t maxDecodedBytes() {
+    const GLView* view = Director::getInstance()->getOpenGLView();
+    const auto side = static_cast<std::size_t>(view && view->getMaxTextureSize() > 0 ? view->getMaxTextureSize() : 4096);
+    return side * side * 4;
+}
+
+std::optional<Image> loadImage(const std::string& name, const std::string& path, std::size_t maxBytes) {
     if (path.empty()) {
         log("TextureCache: file not found: " + name);
         return std::nullopt;
@@ -17,7 +25,7 @@ std::optional<Image> loadImage(const std::string& name, const std::string& path)
     if (!bytes) {
         return std::nullopt;
     }
-    return Image::decode(*bytes, name);
+    return Image::decode(*bytes, name, maxBytes);
 }
 
 }  // namespace
@@ -34,7 +42,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     if (Texture2D* cached = getTextureForKey(name)) {
         return cached;
     }
-    auto image = loadImage(name, FileUtils::getInstance().fullPathForFilename(name));
+    auto image = loadImage(name, FileUtils::getInstance().fullPathForFilename(name), maxDecodedBytes());
     if (!image) {
         log("TextureCache: cannot load " + name);
         return nullptr;
@@ -55,8 +63,9 @@ void TextureCache::addImageAsync(const std::string& name, Callback callback) {
     }
     // The job touches nothing of the cache but the queue, which outlives it.
     m_decoder.post([self = std::weak_ptr<TextureCache*>(m_self), completions = &m_completions, name,
-                    path = FileUtils::getInstance().fullPathForFilename(name), callback = std::move(callback)]() mutable {
-        auto image = std::make_shared<std::optional<Image>>(loadImage(name, path));
+                    path = FileUtils::getInstance().fullPathForFilename(name), maxBytes = maxDecodedBytes(),
+                    callback = std::move(callback)]() mutable {
+        auto image = std::make_shared<std::optional<Image>>(loadImage(name, path, maxBytes));
         completions->post([self, name = std::move(name), image, callback = std::move(callback)] {
             if (const auto cache = self.lock()) {
                 (*cache)->complete(name, std::move(*image), callback);

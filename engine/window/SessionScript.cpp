@@ -2,7 +2,11 @@
 
 #include <SDL_keyboard.h>
 
+#include <cerrno>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,26 +21,43 @@ using Step = SessionScript::Step;
 // The longest wait or drag a script may ask for, so a typo cannot hang a run for days.
 constexpr float kMaxSeconds = 3600;
 
-bool readNumber(std::istringstream& words, float& value) {
+// A script larger than this is no hand-written session (it is /dev/zero or a mistake), and it
+// would only fill memory.
+constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
+
+// Read in double and checked before narrowing, so that a value just above a limit cannot
+// round onto it as a float.
+bool readNumber(std::istringstream& words, double& value) {
     std::string word;
     if (!(words >> word)) {
         return false;
     }
-    std::size_t used = 0;
-    try {
-        value = std::stof(word, &used);
-    } catch (...) {
-        return false;
-    }
-    return used == word.size() && std::isfinite(value);
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(word.c_str(), &end);
+    return end == word.c_str() + word.size() && errno != ERANGE && std::isfinite(value);
 }
 
 bool readSeconds(std::istringstream& words, float& seconds) {
-    return readNumber(words, seconds) && seconds >= 0 && seconds <= kMaxSeconds;
+    double value = 0;
+    if (!readNumber(words, value) || value < 0 || value > kMaxSeconds) {
+        return false;
+    }
+    seconds = static_cast<float>(value);
+    return true;
+}
+
+bool readCoordinate(std::istringstream& words, float& coordinate) {
+    double value = 0;
+    if (!readNumber(words, value) || value < 0 || value > FLT_MAX) {
+        return false;
+    }
+    coordinate = static_cast<float>(value);
+    return true;
 }
 
 bool readPoint(std::istringstream& words, Vec2& point) {
-    return readNumber(words, point.x) && readNumber(words, point.y) && point.x >= 0 && point.y >= 0;
+    return readCoordinate(words, point.x) && readCoordinate(words, point.y);
 }
 
 // The optional button word, and nothing after it.
@@ -133,16 +154,32 @@ std::optional<SessionScript> SessionScript::parse(const std::string& text, const
 }
 
 std::optional<SessionScript> SessionScript::load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    // A folder opens as a file here and reads as nothing.
-    std::error_code folder;
-    if (!file || std::filesystem::is_directory(path, folder)) {
+    // Checked before opening: opening a named pipe waits for a writer, and a device or a
+    // folder reads as endless bytes or as nothing.
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) {
         log("SessionScript: cannot read " + path);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse(text.str(), path);
+    if (!std::filesystem::is_regular_file(status)) {
+        log("SessionScript: cannot read " + path + ": not a regular file");
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        log("SessionScript: cannot read " + path);
+        return std::nullopt;
+    }
+    // Read up to one byte past the cap, so a file that grew since its size was read is caught.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        log("SessionScript: cannot read " + path + ": larger than " + std::to_string(kMaxScriptBytes) + " bytes");
+        return std::nullopt;
+    }
+    return parse(text, path);
 }
 
 }  // namespace engine

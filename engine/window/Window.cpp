@@ -120,12 +120,15 @@ std::unique_ptr<Window> Window::open(const Options& options) {
     if (stencilBits < 8) {
         log("Window: only " + std::to_string(stencilBits) + " stencil bits; clipping may be incomplete");
     }
-    SDL_GL_SetSwapInterval(options.vsync && !offscreen ? 1 : 0);
-    return std::unique_ptr<Window>(new Window(window, context, offscreen));
+    const bool paced = options.vsync && !offscreen && SDL_GL_SetSwapInterval(1) == 0;
+    if (!paced) {
+        SDL_GL_SetSwapInterval(0);
+    }
+    return std::unique_ptr<Window>(new Window(window, context, offscreen, paced));
 }
 
-Window::Window(SDL_Window* window, void* context, bool headless)
-    : m_window(window), m_context(context), m_headless(headless) {}
+Window::Window(SDL_Window* window, void* context, bool headless, bool paced)
+    : m_window(window), m_context(context), m_headless(headless), m_paced(paced) {}
 
 Window::~Window() {
     const DriverAllocations driver;
@@ -154,6 +157,11 @@ Size Window::getDrawableSize() const {
 
 void Window::swapBuffers() {
     SDL_GL_SwapWindow(m_window);
+    // Nothing else makes the loop wait for the driver here: Mesa would queue frame after
+    // frame, and a long offscreen run would grow without bound.
+    if (!m_paced) {
+        glFinish();
+    }
 }
 
 }  // namespace engine

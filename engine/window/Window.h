@@ -46,14 +46,17 @@ public:
     Size getSize() const;
     // In pixels, what the context draws to.
     Size getDrawableSize() const;
+    // Without vsync (always offscreen) it also waits until the frame is drawn.
     void swapBuffers();
 
 private:
-    Window(SDL_Window* window, void* context, bool headless);
+    Window(SDL_Window* window, void* context, bool headless, bool paced);
 
     SDL_Window* m_window;
     void* m_context;
     bool m_headless;
+    // Whether swaps wait for the display's refresh, which keeps the frames in flight few.
+    bool m_paced;
 };
 
 }  // namespace engine

@@ -3,12 +3,12 @@
 #include <json/json.h>
 
 #include <cstdlib>
-#include <memory>
 #include <regex>
 
 #include "engine/platform/FileUtils.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/save/kzJsonReader.h"
 
 namespace {
 
@@ -61,10 +61,7 @@ void GameSettings::Read() {
 
 bool GameSettings::ReadText(const std::string& text, bool local) {
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) {
+    if (!kzJsonReader::Parse(text, root) || !root.isObject()) {
         return false;
     }
     const Json::Value& analytics = root["kzAnalytics"];

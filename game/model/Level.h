@@ -16,6 +16,11 @@
 // until the next Init.
 class Level {
 public:
+    // The longest side a level may have, in packs and in saved boards alike. The game's own
+    // levels stop at 12; the hint's search grows with the cube of the side or faster, and this
+    // keeps the first hint on any board well under a millisecond (bench_solver).
+    static constexpr int MAX_SIDE = 16;
+
     Level() = default;
     explicit Level(const std::vector<std::string>& rows);
     Level(const std::string& cellsString, bool reset);

@@ -1,5 +1,6 @@
 #include "game/progress/Achievements.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -81,7 +82,9 @@ int TimeLimitFromParam(kzAchievement& achievement) {
         kzLogError("invalid param time in ach %s", achievement.id.c_str());
         return -1;
     }
-    return LeadingNumber(parts[0]) * 60 + LeadingNumber(parts[1]);
+    // The parameter comes with the achievement data: a huge one stops at the int range.
+    const long long seconds = static_cast<long long>(LeadingNumber(parts[0])) * 60 + LeadingNumber(parts[1]);
+    return static_cast<int>(std::clamp<long long>(seconds, INT_MIN, INT_MAX));
 }
 
 }  // namespace

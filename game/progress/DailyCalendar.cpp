@@ -4,6 +4,15 @@ int DailyCalendar::DayNumber(int year, int dayOfYear) {
     return dayOfYear + 366 * (year - 2020);
 }
 
+bool DailyCalendar::IsDateNumber(int number) {
+    if (number < 0) {
+        return false;
+    }
+    const int year = 2020 + number / 366;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return number % 366 < 365 || leap;
+}
+
 DailyCalendar::Date DailyCalendar::LocalDateDaysAgo(std::time_t now, int daysAgo) {
     std::tm local{};
     localtime_r(&now, &local);

@@ -15,6 +15,8 @@ public:
     };
 
     static int DayNumber(int year, int dayOfYear);
+    // Whether some date has this number: none before 2020, and a common year has no 366th day.
+    static bool IsDateNumber(int number);
     static int DayNumber(const Date& date) { return DayNumber(date.year, date.dayOfYear); }
 
     // The local calendar date that lies daysAgo calendar days before the local date of now.

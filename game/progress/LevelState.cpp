@@ -23,6 +23,10 @@ bool Matches(const LevelState& state, SolutionAt solutionAt) {
 
 }  // namespace
 
+int LevelState::MaxSide() const {
+    return Level::MAX_SIDE;
+}
+
 bool LevelState::IsBoardLetter(CType t) {
     return t == CT_UNKNOWN || t == CT_EMPTY || t == CT_LIGHT || t == CT_BLOCK || t == CT_NOT_LIGHT ||
            t == CT_NOT_BLOCK;

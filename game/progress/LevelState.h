@@ -28,6 +28,9 @@ public:
     bool operator==(const LevelState& other) const;
     bool HasAtLeastOneCellSet() const;
 
+    // A saved board is a board of a level: no longer side than a level may have.
+    int MaxSide() const override;
+
     // What a board may hold on a cell that is no planet.
     static bool IsBoardLetter(CType t);
 };

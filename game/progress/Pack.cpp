@@ -28,8 +28,6 @@
 // days D and of packs per day P come from the highest day and index among its ids.
 #include "game/progress/Pack.h"
 
-#include <json/reader.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -39,15 +37,12 @@
 #include "game/progress/Packs.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/loc/kzLoc.h"
+#include "kzlib/save/kzJsonReader.h"
 
 namespace {
 
 bool ParseObject(const std::string& line, Json::Value& root) {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    return reader->parse(line.data(), line.data() + line.size(), &root, &errors) && root.isObject();
+    return kzJsonReader::Parse(line, root) && root.isObject();
 }
 
 std::string StringMember(const Json::Value& object, const char* name) {

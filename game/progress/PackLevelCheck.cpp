@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "game/model/Level.h"
+
 namespace {
 
 bool IsSolutionLetter(char c) {
@@ -14,6 +16,9 @@ std::string PackLevelCheck::Problem(const std::vector<std::string>& rows) {
     const std::size_t size = rows.size();
     if (size < 2) {
         return "too small";
+    }
+    if (size > static_cast<std::size_t>(Level::MAX_SIDE)) {
+        return std::to_string(size) + " rows, more than the " + std::to_string(Level::MAX_SIDE) + " a level may have";
     }
     std::vector<int> columnLights(size, 0);
     std::vector<int> columnBlocks(size, 0);

@@ -198,6 +198,40 @@ int Packs::ComputeNbClassicLevels() const {
     return total;
 }
 
+std::map<int, long long> Packs::ComputeClassicLevelsBySize() const {
+    std::map<int, long long> levels;
+    for (Pack* pack : m_classicPacks) {
+        for (int i = 0; i < pack->GetNbLevels(); ++i) {
+            ++levels[static_cast<int>(pack->GetLevelDef(static_cast<unsigned>(i)).size())];
+        }
+    }
+    return levels;
+}
+
+std::map<int, long long> Packs::ComputeDailyLevelsBySize() const {
+    std::map<int, std::map<int, long long>> byRotationDay;
+    for (Pack* source : m_dailySources) {
+        int day = 0;
+        int index = 0;
+        _ExtractIdAndPackPerDayFromDailyId(source->GetId(), day, index, true);
+        for (int i = 0; i < source->GetNbLevels(); ++i) {
+            ++byRotationDay[day][static_cast<int>(source->GetLevelDef(static_cast<unsigned>(i)).size())];
+        }
+    }
+    const long long dates = std::max(GetDayNumber(-1), 0) + 1LL;
+    std::map<int, long long> levels;
+    for (const auto& [day, sizes] : byRotationDay) {
+        for (const auto& [size, count] : sizes) {
+            levels[size] = std::max(levels[size], count * dates);
+        }
+    }
+    return levels;
+}
+
+bool Packs::IsPlayableDay(int day) const {
+    return DailyCalendar::IsDateNumber(day) && day <= GetDayNumber(-1);
+}
+
 std::string Packs::SizeStringFromLevelSize(unsigned a, unsigned b) {
     return std::to_string(a) + "\xC3\x97" + std::to_string(b);
 }

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,14 @@ public:
     // The daily packs of the day k days ago, k from 0 (today) to 13; empty for any other k.
     std::vector<Pack*> GetDailyPacks(int k);
     int ComputeNbClassicLevels() const;
+    // The most levels of each side (in rows) a player can ever have completed: every classic
+    // level once, and of the daily packs the most a rotation day holds for every date up to
+    // tomorrow. Edited saves are bounded by these.
+    std::map<int, long long> ComputeClassicLevelsBySize() const;
+    std::map<int, long long> ComputeDailyLevelsBySize() const;
+    // Whether a dated daily pack of this day number can have been played: the number of a
+    // date, not after tomorrow (a clock a little ahead of the server's).
+    bool IsPlayableDay(int day) const;
     void ResetDaily();
     // The day number of the local date daysAgo days before today.
     int GetDayNumber(int daysAgo) const;

@@ -60,6 +60,31 @@ void KeepNewestDailyPacks(std::list<Save>& saves, size_t keep) {
     saves.remove_if([&](const Save& save) { return dropped.count(save.packId) > 0; });
 }
 
+// Saves of dated daily packs of days that never were or are still to come (an edited save, or
+// a clock that was set ahead) go: they could only push out the saves of days really played.
+template <typename Save>
+void DropUnplayableDailyDays(std::list<Save>& saves, const Packs& packs) {
+    saves.remove_if([&](const Save& save) {
+        int day = 0;
+        int index = 0;
+        return Packs::_ExtractIdAndPackPerDayFromDailyId(save.packId, day, index, false) && !packs.IsPlayableDay(day);
+    });
+}
+
+// A completed count of a side no pack has, or above what the packs can ever give, is an edit.
+// (A completion counts a level once whatever its count says, and stops at the same bound.)
+void BoundCounts(std::map<int, int>& counts, const std::map<int, long long>& most) {
+    for (auto it = counts.begin(); it != counts.end();) {
+        const auto found = most.find(it->first);
+        if (found == most.end() || it->second <= 0) {
+            it = counts.erase(it);
+            continue;
+        }
+        it->second = static_cast<int>(std::min<long long>(it->second, std::min<long long>(found->second, INT_MAX)));
+        ++it;
+    }
+}
+
 }  // namespace
 
 SaveData::SaveData(bool withWindowRecord) : m_withWindowRecord(withWindowRecord && kzGraphics::Get()) {
@@ -154,7 +179,7 @@ void SaveData::DecMusic() {
 }
 
 void SaveData::AddHints(int n) {
-    nine.Set(nine.Get() + n);
+    nine.Set(AddToCount(nine.Get(), n));
 }
 
 PackSave* SaveData::GetPackSave(Pack* pack) {
@@ -265,7 +290,7 @@ void SaveData::AddCompletedLevel(Pack* pack, int level, LevelStats& stats) {
             kzLogError("invalid size for completedlevel");
         }
         int& count = (pack->IsDaily() ? completedDaily : completedClassic)[size];
-        count = AddToCount(count, 1);
+        count = std::min(AddToCount(count, 1), _MostCompletable(pack->IsDaily(), size));
         save->completed[static_cast<size_t>(level)] = true;
     }
     if (stats.usedIndicators) {
@@ -274,6 +299,16 @@ void SaveData::AddCompletedLevel(Pack* pack, int level, LevelStats& stats) {
     gamePlayData.nbHintsUsed = AddToCount(gamePlayData.nbHintsUsed, stats.hints);
     gamePlayData.nbShowErrorsUsed = AddToCount(gamePlayData.nbShowErrorsUsed, stats.showErrors);
     SetLatestLevelPlayed(pack, level);
+}
+
+int SaveData::_MostCompletable(bool daily, int size) const {
+    Packs* packs = Packs::Get();
+    if (!packs || !packs->AllFilesLoaded()) {
+        return INT_MAX;
+    }
+    const std::map<int, long long> most = daily ? packs->ComputeDailyLevelsBySize() : packs->ComputeClassicLevelsBySize();
+    const auto found = most.find(size);
+    return found == most.end() ? INT_MAX : static_cast<int>(std::min<long long>(found->second, INT_MAX));
 }
 
 void SaveData::SetLatestLevelPlayed(Pack* pack, int level) {
@@ -372,6 +407,7 @@ void SaveData::_CheckPacksCoherency() {
     if (!packs) {
         return;
     }
+    DropUnplayableDailyDays(packSaves, *packs);
     if (packs->GetPacksPerDay() > 0) {
         KeepNewestDailyPacks(packSaves, static_cast<size_t>(DailyPackSaveLimit(*packs)) + 1);
     }
@@ -402,6 +438,9 @@ void SaveData::_CheckPacksCoherency() {
 
 void SaveData::_CheckLevelsCoherency() {
     Packs* packs = Packs::Get();
+    if (packs) {
+        DropUnplayableDailyDays(levelSaves, *packs);
+    }
     if (packs && packs->GetPacksPerDay() > 0) {
         KeepNewestDailyPacks(levelSaves, static_cast<size_t>(DailyPackSaveLimit(*packs)) + 1);
     }
@@ -437,6 +476,11 @@ void SaveData::_CheckValuesCoherency() {
     soundVol = std::clamp(soundVol, 0, MAX_VOLUME);
     musicVol = std::clamp(musicVol, 0, MAX_VOLUME);
     Packs* packs = Packs::Get();
+    // With a pack file missing, its levels may have been completed: nothing to bound by.
+    if (packs && packs->AllFilesLoaded()) {
+        BoundCounts(completedClassic, packs->ComputeClassicLevelsBySize());
+        BoundCounts(completedDaily, packs->ComputeDailyLevelsBySize());
+    }
     if (latestLevelPackId.empty()) {
         latestLevelLevelId = -1;
         return;

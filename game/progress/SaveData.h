@@ -85,7 +85,7 @@ public:
     RateUsData rateUs;
     ZoomPopupData zoom;
     AdsSaveData adsSave;
-    kzEncryptedInt nine;  // hints left
+    kzEncryptedInt nine{DEFAULT_HINTS};  // hints left
     ConfigData config;
     int soundVol = MAX_VOLUME;
     int musicVol = MAX_VOLUME;
@@ -104,6 +104,8 @@ public:
 
 private:
     void _TrimDailyPackSaves();
+    // The most levels of a side the packs of this run can give (INT_MAX while a file is missing).
+    int _MostCompletable(bool daily, int size) const;
     void _RemoveLevelSavesOf(const std::string& packId);
     void _ClearWindowRecord();
 

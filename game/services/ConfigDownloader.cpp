@@ -8,6 +8,7 @@
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/save/kzJsonReader.h"
 #include "kzlib/services/kzNet.h"
 
 ConfigDownloader* ConfigDownloader::s_instance = nullptr;
@@ -98,12 +99,8 @@ bool ConfigDownloader::_ReadReply(std::vector<signed char>& body, ConfigData& re
     if (!kzGenerics::DecodeKZ(bytes, KZ_FILE_KZZ, MAX_REPLY_SIZE)) {
         return false;
     }
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    const char* text = reinterpret_cast<const char*>(bytes.data());
-    if (!reader->parse(text, text + bytes.size(), &root, &errors) || !root.isObject()) {
+    if (!kzJsonReader::Parse(std::string(bytes.begin(), bytes.end()), root) || !root.isObject()) {
         return false;
     }
     for (const std::string& name : root.getMemberNames()) {

@@ -1,48 +1,34 @@
 #include "kzlib/core/kzEncryptedInt.h"
 
-#include <cctype>
-#include <climits>
-#include <cstdint>
+#include <charconv>
 
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzHiddenConstants.h"
 
 namespace {
 
-// atoi's reading (blanks, a sign, digits, nothing else), saturated at the int range instead of
-// overflowing.
-int parseDecimal(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
+// The whole text as a decimal int (an optional minus and digits, in range), as Set writes it.
+std::optional<int> parseDecimal(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto read = std::from_chars(text.data(), end, value);
+    if (text.empty() || read.ec != std::errc() || read.ptr != end) {
+        return std::nullopt;
     }
-    int64_t magnitude = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        magnitude = magnitude * 10 + (text[i] - '0');
-        if (magnitude > static_cast<int64_t>(INT_MAX) + 1) {
-            magnitude = static_cast<int64_t>(INT_MAX) + 1;
-        }
-    }
-    const int64_t value = negative ? -magnitude : magnitude;
-    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
+    return value;
 }
 
 }  // namespace
 
-kzEncryptedInt::kzEncryptedInt() { Set(0); }
+kzEncryptedInt::kzEncryptedInt(int defaultValue) : m_default(defaultValue) { Set(defaultValue); }
 
 void kzEncryptedInt::Set(int value) {
     m_text = kzGenerics::to_string(value ^ kzHiddenConstants::ENCRYPTED_INT_MIX);
 }
 
 int kzEncryptedInt::Get() const {
-    if (!m_text) {
-        return 0;
-    }
-    return parseDecimal(*m_text) ^ kzHiddenConstants::ENCRYPTED_INT_MIX;
+    const std::optional<int> mixed = m_text ? parseDecimal(*m_text) : std::nullopt;
+    return mixed ? *mixed ^ kzHiddenConstants::ENCRYPTED_INT_MIX : m_default;
 }
 
 void kzEncryptedInt::Serialize(Json::Value& value) const { value = Json::Value(m_text.value_or(std::string())); }
@@ -51,7 +37,7 @@ void kzEncryptedInt::Unserialize(const Json::Value& value) {
     m_text.reset();
     const std::string text = value.isConvertibleTo(Json::stringValue) ? value.asString() : std::string();
     if (text.empty()) {
-        Set(0);
+        Set(m_default);
     } else {
         m_text = text;
     }

@@ -23,6 +23,8 @@ public:
         }
     }
 
+    Json::ValueType RootType() const override { return Json::arrayValue; }
+
     void Unserialize(const Json::Value& value) override {
         this->clear();
         if (!value.isArray()) {

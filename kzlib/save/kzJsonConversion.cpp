@@ -2,11 +2,22 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 // A double that a float can hold (after rounding), so narrowing it is defined.
 bool fitsFloat(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
+
+// JSON has no infinity or NaN: the writer would put out text (1e+9999) that no reader takes
+// back, and the whole save with it. Infinities become the largest finite value of their
+// type and sign, NaN becomes 0.
+template <typename T>
+double writableNumber(T value) {
+    if (std::isnan(value)) return 0;
+    if (std::isinf(value)) return value > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::lowest();
+    return static_cast<double>(value);
+}
 
 }  // namespace
 
@@ -98,10 +109,10 @@ template <>
 Json::Value kzJsonConversion::Write<bool>(const bool& value) { return Json::Value(value); }
 
 template <>
-Json::Value kzJsonConversion::Write<double>(const double& value) { return Json::Value(value); }
+Json::Value kzJsonConversion::Write<double>(const double& value) { return Json::Value(writableNumber(value)); }
 
 template <>
-Json::Value kzJsonConversion::Write<float>(const float& value) { return Json::Value(static_cast<double>(value)); }
+Json::Value kzJsonConversion::Write<float>(const float& value) { return Json::Value(writableNumber(value)); }
 
 template <>
 Json::Value kzJsonConversion::Write<int>(const int& value) { return Json::Value(value); }

@@ -36,8 +36,9 @@ bool kzSave::Load(kzSaveRWWrapper& wrapper, kzSerializable& record) {
     std::vector<uint8_t> image;
     while (wrapper.Load(image)) {
         std::vector<uint8_t> text;
-        if (_CheckIntegrity(image, &text)) {
-            kzSerializer::Unserialize(std::string(text.begin(), text.end()), record);
+        // A copy whose tail is right may still hold text that does not read back (written
+        // by a faulty writer, or edited and re-tailed): it is as damaged as a bad tail.
+        if (_CheckIntegrity(image, &text) && kzSerializer::UnserializeWhole(std::string(text.begin(), text.end()), record)) {
             return true;
         }
         kzLogError("damaged save copy");

@@ -9,7 +9,8 @@
 #include "kzlib/save/kzSerializable.h"
 
 // Writes records as save images (compact JSON followed by a four-byte integrity tail) through
-// a wrapper and reads them back, falling back to older copies when a copy proves damaged.
+// a wrapper and reads them back, falling back to older copies when a copy proves damaged (a
+// wrong tail, or text that does not read back as the record: not JSON, or not its kind of value).
 // The tail tells damage from a good copy; anyone can recompute it, so it proves nothing about
 // where a copy came from.
 class kzSave : public kzManager, public kzSingleton<kzSave> {

@@ -39,7 +39,15 @@ bool kzSaveRWWrapperFilename::Save(const std::vector<uint8_t>& image) {
     if (files.isFileExist(current) && !files.renameFile(current, _ComputeFileName(PREVIOUS))) {
         kzLogError("could not keep the previous save copy");
     }
-    return files.renameFile(fresh, current);
+    if (!files.renameFile(fresh, current)) {
+        return false;
+    }
+    // The renames only last a power cut once the folder's entries are on disk. Where the file
+    // system cannot sync a folder the save is still complete, as durable as it can be there.
+    if (!files.syncFolderOf(current)) {
+        kzLogError("save folder not synced; the save stands");
+    }
+    return true;
 }
 
 bool kzSaveRWWrapperFilename::Load(std::vector<uint8_t>& image) {

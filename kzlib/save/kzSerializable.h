@@ -68,6 +68,8 @@ public:
 
     virtual void Serialize(Json::Value& value) const;
     virtual void Unserialize(const Json::Value& value);
+    // The kind of JSON value Serialize writes.
+    virtual Json::ValueType RootType() const { return Json::objectValue; }
 
     const std::vector<kzSerializableField>& GetFields() const { return m_fields; }
 

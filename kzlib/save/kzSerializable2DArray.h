@@ -38,7 +38,7 @@ public:
         kzSerializable::Unserialize(value);
         int width = this->m_width;
         int height = this->m_height;
-        if (width < 0 || height < 0 || width > MAX_SIZE || height > MAX_SIZE) {
+        if (width < 0 || height < 0 || width > MaxSide() || height > MaxSide()) {
             kzLogError("invalid grid size %d x %d", width, height);
             width = 0;
             height = 0;
@@ -57,6 +57,8 @@ public:
         }
     }
 
+    // The longest side a grid of this kind reads with.
+    virtual int MaxSide() const { return MAX_SIZE; }
     virtual Json::Value SerializeField(const T& cell) const { return kzSerializer::BasicTypeSerialize<T>(cell); }
     virtual T UnserializeField(const Json::Value& value) const { return kzSerializer::BasicTypeUnserialize<T>(value); }
 };

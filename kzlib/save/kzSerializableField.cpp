@@ -29,15 +29,18 @@ void writeMap(const Map& map, Json::Value& out) {
     }
 }
 
+// An element that does not convert reads as T() in its place: the position is what an element
+// means in a list (a level's bit in a pack), so dropping it would move every later one.
 template <typename Sequence>
 void readSequence(const Json::Value& in, Sequence& sequence) {
     sequence.clear();
     if (!in.isArray()) return;
     for (const Json::Value& element : in) {
         typename Sequence::value_type value{};
-        if (kzJsonConversion::ReadElement(element, value)) {
-            sequence.push_back(value);
+        if (!kzJsonConversion::ReadElement(element, value)) {
+            value = typename Sequence::value_type{};
         }
+        sequence.push_back(value);
     }
 }
 

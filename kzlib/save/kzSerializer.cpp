@@ -1,10 +1,8 @@
 #include "kzlib/save/kzSerializer.h"
 
-#include <json/reader.h>
 #include <json/writer.h>
 
-#include <memory>
-
+#include "kzlib/save/kzJsonReader.h"
 #include "kzlib/save/kzSerializable.h"
 
 std::string kzSerializer::Serialize(const kzSerializable& record) {
@@ -15,20 +13,18 @@ std::string kzSerializer::Serialize(const kzSerializable& record) {
     return Json::writeString(builder, value) + "\n";
 }
 
-void kzSerializer::Unserialize(const std::string& text, kzSerializable& record) {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = true;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+bool kzSerializer::Unserialize(const std::string& text, kzSerializable& record) {
     Json::Value value;
-    std::string errors;
-    bool parsed = false;
-    try {
-        parsed = reader->parse(text.data(), text.data() + text.size(), &value, &errors);
-    } catch (const Json::Exception&) {
-        // The reader throws on nesting deeper than its stack limit.
-    }
-    if (!parsed) {
-        value = Json::Value();
+    const bool parsed = kzJsonReader::Parse(text, value);
+    record.Unserialize(value);
+    return parsed;
+}
+
+bool kzSerializer::UnserializeWhole(const std::string& text, kzSerializable& record) {
+    Json::Value value;
+    if (!kzJsonReader::Parse(text, value) || value.type() != record.RootType()) {
+        return false;
     }
     record.Unserialize(value);
+    return true;
 }

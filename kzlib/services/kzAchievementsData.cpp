@@ -2,10 +2,10 @@
 
 #include <json/json.h>
 
-#include <memory>
 
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/save/kzJsonReader.h"
 #include "kzlib/services/kzAchievements.h"
 
 namespace {
@@ -32,11 +32,8 @@ void kzAchievementsData::Load() {
 }
 
 void kzAchievementsData::_Parse(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isArray()) {
+    if (!kzJsonReader::Parse(text, root) || !root.isArray()) {
         kzLogError("kzAchievementsData: %s is not a JSON array", GetName().c_str());
         return;
     }

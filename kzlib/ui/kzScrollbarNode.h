@@ -29,6 +29,8 @@ public:
     // Autoreleased; null when a frame is missing.
     static kzScrollbarNode* create(kzSwipe* swipe, const std::string& bar, const std::string& handle,
                                    const std::string& up, const std::string& down);
+    // The node's own init stays visible beside this one (clang warns of hiding it).
+    using kzUILayoutableNode::init;
     bool init(kzSwipe* swipe, const std::string& bar, const std::string& handle, const std::string& up,
               const std::string& down);
 

@@ -18,6 +18,8 @@ public:
     // The swipe must outlive the node. Autoreleased; null when a frame is missing.
     static kzSwipeDotsNode* create(kzSwipeStepped& swipe, const std::string& currentFrame,
                                    const std::string& otherFrame);
+    // The node's own init stays visible beside this one (clang warns of hiding it).
+    using kzUILayoutableNode::init;
     bool init(kzSwipeStepped& swipe, const std::string& currentFrame, const std::string& otherFrame);
 
     void onEnter() override;

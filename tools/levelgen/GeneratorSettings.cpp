@@ -1,12 +1,12 @@
 #include "tools/levelgen/GeneratorSettings.h"
 
-#include <json/reader.h>
 #include <json/value.h>
 
 #include <memory>
 #include <set>
 
 #include "game/model/SolveAlgo.h"
+#include "kzlib/save/kzJsonReader.h"
 #include "tools/levelgen/Difficulty.h"
 
 namespace {
@@ -187,13 +187,11 @@ bool ReadPack(const Json::Value& json, bool daily, PackSettings& pack, const std
 
 bool GeneratorSettings::Parse(const std::string& text, std::string& error) {
     *this = GeneratorSettings();
-    Json::CharReaderBuilder builder;
-    builder["rejectDupKeys"] = true;
-    builder["failIfExtra"] = true;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    kzJsonReader::Options options;
+    options.strict = true;
     Json::Value root;
     std::string parseErrors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &parseErrors)) {
+    if (!kzJsonReader::Parse(text, root, options, &parseErrors)) {
         error = "not valid JSON: " + parseErrors;
         return false;
     }

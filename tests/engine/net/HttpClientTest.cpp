@@ -70,6 +70,28 @@ TEST_F(HttpClientTest, AnErrorStatusIsAReplyNotAFailure) {
     EXPECT_TRUE(response.error.empty());
 }
 
+// libcurl reads a time-out of 0 as none at all: a request must still end, so 0 (or less) is
+// the default.
+TEST(HttpRequestTest, ATimeOutOfZeroOrLessIsTheDefault) {
+    const struct {
+        long given;
+        long connect;
+        long total;
+    } cases[] = {{0, HttpRequest::kDefaultConnectTimeoutMs, HttpRequest::kDefaultTimeoutMs},
+                 {-5, HttpRequest::kDefaultConnectTimeoutMs, HttpRequest::kDefaultTimeoutMs},
+                 {1, 1, 1},
+                 {250, 250, 250}};
+    for (const auto& c : cases) {
+        HttpRequest request;
+        request.connectTimeoutMs = c.given;
+        request.timeoutMs = c.given;
+        EXPECT_EQ(request.effectiveConnectTimeoutMs(), c.connect) << c.given;
+        EXPECT_EQ(request.effectiveTimeoutMs(), c.total) << c.given;
+    }
+    EXPECT_EQ(HttpRequest().effectiveTimeoutMs(), 30000);
+    EXPECT_EQ(HttpRequest().effectiveConnectTimeoutMs(), 10000);
+}
+
 TEST_F(HttpClientTest, TransportFailuresBecomeErrors) {
     LoopbackHttpServer silent([](const std::string&) { return std::string(); });
     LoopbackHttpServer verbose([](const std::string&) { return LoopbackHttpServer::reply(200, std::string(5000, 'x')); });

@@ -6,6 +6,7 @@
 #include "engine/widgets/DrawNode.h"
 #include "engine/widgets/RenderTexture.h"
 #include "engine/widgets/Sprite.h"
+#include "tests/support/JpegReader.h"
 #include "tests/support/TempFolder.h"
 #include "tests/engine/render/GLSceneTest.h"
 
@@ -92,7 +93,7 @@ TEST_F(GLRenderTargetTest, ARenderTextureSavedAsJpegExistsWhenItsCallbackRuns) {
     ASSERT_TRUE(called);
     EXPECT_EQ(reported, path);
     EXPECT_TRUE(existed);
-    const auto image = engine::Image::decode(*engine::FileUtils::getInstance().getDataFromFile(path), "shot.jpg");
+    const auto image = testsupport::decodeOwnJpeg(*engine::FileUtils::getInstance().getDataFromFile(path));
     ASSERT_TRUE(image);
     // The top half red, the bottom black, within what JPEG keeps.
     EXPECT_TRUE(pixelIs(*image, 8, 13, Color3B(255, 0, 0), 12));

@@ -3,6 +3,7 @@
 #include "engine/resources/Image.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/engine/widgets/WidgetTest.h"
+#include "tests/support/JpegReader.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -54,7 +55,9 @@ TEST_F(RenderTextureTest, SavedFilesExistWhenTheCallbackRunsInALaterFrame) {
         EXPECT_EQ(reported, c.saved ? path : std::string()) << c.name;
         EXPECT_EQ(existed, c.saved) << c.name;
         if (c.saved) {
-            const auto image = engine::Image::decode(*engine::FileUtils::getInstance().getDataFromFile(path), c.name);
+            const auto bytes = *engine::FileUtils::getInstance().getDataFromFile(path);
+            const auto image = c.name == std::string("shot.jpg") ? testsupport::decodeOwnJpeg(bytes)
+                                                                 : engine::Image::decode(bytes, c.name);
             ASSERT_TRUE(image) << c.name;
             EXPECT_EQ(image->width(), 8);
         } else {

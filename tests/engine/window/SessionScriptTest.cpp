@@ -1,11 +1,14 @@
 #include "engine/window/SessionScript.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -46,6 +49,7 @@ TEST(SessionScriptTest, ReadsEveryKindOfStepAndSkipsCommentsAndBlankLines) {
 
 TEST(SessionScriptTest, AMalformedLineIsReportedWithItsNumber) {
     const char* lines[] = {"wait",        "wait -1",     "wait 4000",     "wait 1 2",   "wait nan",
+                           "wait 3600.0001", "wait 1e-400", "tap 1e39 5", "drag 1 2 3 4 3600.0001",
                            "tap 10",      "tap 10 x",    "tap -1 5",      "tap 1 2 left", "drag 1 2 3 4",
                            "drag 1 2 3 4 1 right more", "key",  "key NoSuchKey", "screenshot", "jump 1 2"};
     for (const char* line : lines) {
@@ -53,10 +57,45 @@ TEST(SessionScriptTest, AMalformedLineIsReportedWithItsNumber) {
         EXPECT_FALSE(SessionScript::parse(std::string("wait 1\n") + line + "\n", "bad.txt")) << line;
         EXPECT_TRUE(log.contains("bad.txt:2: ")) << line;
     }
-    for (const std::string path : {"/nonexistent/session.txt", KZ_TEST_FIXTURES "/desktop"}) {
+    for (const std::string path : {"/nonexistent/session.txt"}) {
         testsupport::LogCapture log;
         EXPECT_FALSE(SessionScript::load(path));
         EXPECT_TRUE(log.contains("cannot read " + path));
+    }
+}
+
+TEST(SessionScriptTest, TheLongestWaitIsExactlyTheCap) {
+    const auto script = SessionScript::parse("wait 3600\ndrag 0 0 1e3 2 3600.0\n", "edge.txt");
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->getSteps()[0].seconds, 3600.0f);
+    EXPECT_EQ(script->getSteps()[1].to, engine::Vec2(1000, 2));
+}
+
+// Only a regular file of a size a person writes: a device would fill memory and a named pipe
+// would wait for a writer forever.
+TEST(SessionScriptTest, LoadsRegularFilesUnderTheSizeCapOnly) {
+    testsupport::TempFolder folder;
+    const std::string fifo = folder.path() + "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = folder.write("large.txt", std::string((1 << 20) + 1, '#'));
+    const std::string atTheCap = folder.write("cap.txt", "wait 1\n" + std::string((1 << 20) - 7, '#'));
+    const std::string linked = folder.path() + "link.txt";
+    std::filesystem::create_symlink(atTheCap, linked);
+    const std::pair<std::string, const char*> refused[] = {
+        {"/dev/zero", "not a regular file"},
+        {fifo, "not a regular file"},
+        {folder.path(), "not a regular file"},
+        {large, "larger than 1048576 bytes"},
+    };
+    for (const auto& [path, why] : refused) {
+        testsupport::LogCapture log;
+        EXPECT_FALSE(SessionScript::load(path)) << path;
+        EXPECT_TRUE(log.contains("cannot read " + path + ": " + why)) << testing::PrintToString(log.lines());
+    }
+    for (const std::string& path : {atTheCap, linked}) {
+        const auto script = SessionScript::load(path);
+        ASSERT_TRUE(script) << path;
+        EXPECT_EQ(script->getSteps().size(), 1u);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "game/app/GameSettings.h"
 #include "kzlib/core/kzGenerics.h"
@@ -53,6 +54,8 @@ TEST(GameSettings, AMalformedFileIsRefused) {
     GameSettings settings;
     EXPECT_FALSE(settings.ReadText("[1, 2]", false));
     EXPECT_FALSE(settings.ReadText("{not json", false));
+    // Nesting past the reader's stack limit is refused, not thrown.
+    EXPECT_FALSE(settings.ReadText("{\"kzAnalytics\":" + std::string(100000, '[') + std::string(100000, ']') + "}", false));
     EXPECT_TRUE(settings.gameKey.empty());
 }
 

@@ -152,6 +152,8 @@ TEST_F(AchievementsTest, FastLevel) {
     const Case cases[] = {
         {"1:30", 6, 90.9f, true, true}, {"1:30", 6, 91.0f, true, false}, {"1:30", 7, 10.0f, true, false},
         {"1:30", 6, 10.0f, false, false}, {"0:45", 6, 45.0f, true, true}, {"90", 6, 10.0f, true, false},
+        // Minutes beyond the int range in seconds stop there rather than overflow.
+        {"2147483647:59", 6, 1e9f, true, true}, {"-2147483647:00", 6, 0.0f, true, false},
     };
     testsupport::LogCapture log;
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 
 #include "game/model/Level.h"
 #include "kzlib/save/kzSerializer.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -109,6 +110,27 @@ TEST(LevelStateTest, SavedAsCharacterCodes) {
     std::string text = "{\"data\":[63,42,88,46],\"height\":2,\"width\":2}";
     kzSerializer::Unserialize(text, read);
     EXPECT_TRUE(read == StateOf({"?*", "X."}));
+}
+
+}  // namespace
+
+namespace {
+
+// A saved board is no larger than a level may be: a longer side reads as an empty board.
+TEST(LevelStateTest, BoardsLargerThanALevelReadAsEmpty) {
+    for (const int side : {Level::MAX_SIDE, Level::MAX_SIDE + 1, 256}) {
+        std::string data;
+        for (int i = 0; i < side * side; ++i) {
+            data += (i ? ",63" : "63");
+        }
+        const std::string text = "{\"data\":[" + data + "],\"height\":" + std::to_string(side) +
+                                 ",\"width\":" + std::to_string(side) + "}";
+        LevelState read;
+        testsupport::LogCapture log;
+        kzSerializer::Unserialize(text, read);
+        EXPECT_EQ(read.GetWidth(), side <= Level::MAX_SIDE ? side : 0) << side;
+        EXPECT_EQ(read.IsEmpty(), side > Level::MAX_SIDE) << side;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/model/Level.h"
+
 #include <string>
 #include <vector>
 
@@ -32,6 +34,23 @@ TEST(PackLevelCheckTest, AcceptsOnlySquareBoardsWithOneLightAndOneBlockPerLine) 
         const std::string problem = PackLevelCheck::Problem(c.rows);
         EXPECT_EQ(problem.empty(), c.playable) << (c.rows.empty() ? "(none)" : c.rows[0]) << ": " << problem;
     }
+}
+
+// A side n board: the light of row y in column y, its block in the next column.
+std::vector<std::string> Diagonal(int n) {
+    std::vector<std::string> rows(static_cast<size_t>(n), std::string(static_cast<size_t>(n), '.'));
+    for (int y = 0; y < n; ++y) {
+        rows[static_cast<size_t>(y)][static_cast<size_t>(y)] = '*';
+        rows[static_cast<size_t>(y)][static_cast<size_t>((y + 1) % n)] = 'X';
+    }
+    return rows;
+}
+
+// Longer sides would make the hint take seconds and could never be saved.
+TEST(PackLevelCheckTest, RefusesSidesLongerThanALevelMayHave) {
+    EXPECT_EQ(PackLevelCheck::Problem(Diagonal(Level::MAX_SIDE)), "");
+    EXPECT_EQ(PackLevelCheck::Problem(Diagonal(Level::MAX_SIDE + 1)), "17 rows, more than the 16 a level may have");
+    EXPECT_NE(PackLevelCheck::Problem(Diagonal(400)), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/model/Level.h"
 #include "game/progress/Packs.h"
 #include "tests/game/progress/ProgressFiles.h"
 #include "tests/support/LogCapture.h"
@@ -57,6 +58,47 @@ TEST(PackTest, LinesThatAreNoPack) {
     for (const char* line : lines) {
         EXPECT_FALSE(Pack(line).IsValid()) << line;
     }
+}
+
+// A board of side n that passes every other check: the light of row y in column y, its block
+// in the next column, as the cells string of a pack line.
+std::string DiagonalCells(int n) {
+    std::string cells;
+    for (int y = 0; y < n; ++y) {
+        std::string row(static_cast<size_t>(n), '.');
+        row[static_cast<size_t>(y)] = '*';
+        row[static_cast<size_t>((y + 1) % n)] = 'X';
+        if (y > 0) {
+            cells += ' ';
+        }
+        cells += row;
+    }
+    return cells;
+}
+
+TEST(PackTest, LevelsLargerThanALevelMayBeAreSkipped) {
+    testsupport::LogCapture log;
+    Pack pack("{\"id\":\"B\",\"levels\":[{\"cells\":\"" + DiagonalCells(400) + "\"},{\"cells\":\"" +
+              DiagonalCells(Level::MAX_SIDE) + "\"},{\"cells\":\"" + DiagonalCells(Level::MAX_SIDE + 1) + "\"}]}");
+    ASSERT_TRUE(pack.IsValid());
+    ASSERT_EQ(pack.GetNbLevels(), 1);
+    EXPECT_EQ(pack.GetLevelDef(0).size(), static_cast<size_t>(Level::MAX_SIDE));
+    EXPECT_TRUE(log.contains("pack B: level 0 skipped: 400 rows, more than the 16 a level may have"));
+    EXPECT_TRUE(log.contains("pack B: level 2 skipped: 17 rows"));
+    EXPECT_FALSE(Pack("{\"id\":\"C\",\"levels\":[{\"cells\":\"" + DiagonalCells(400) + "\"}]}").IsValid());
+}
+
+// jsoncpp throws on nesting past its stack limit; a pack line is refused instead.
+TEST(PackTest, DeeplyNestedLinesAreRefused) {
+    testsupport::LogCapture log;
+    for (const int depth : {65, 1001, 100000}) {
+        const std::string line = "{\"id\":\"B\",\"game\":" + std::string(static_cast<size_t>(depth), '[') +
+                                 std::string(static_cast<size_t>(depth), ']') + ",\"levels\":[{\"cells\":\"*X X*\"}]}";
+        EXPECT_FALSE(Pack(line).IsValid()) << depth;
+    }
+    EXPECT_TRUE(log.contains("pack line is not a JSON object"));
+    const std::string shallow = "{\"id\":\"B\",\"game\":[[[[1]]]],\"levels\":[{\"cells\":\"*X X*\"}]}";
+    EXPECT_TRUE(Pack(shallow).IsValid());
 }
 
 TEST(PackTest, OutOfRangeLevelGivesNoRows) {

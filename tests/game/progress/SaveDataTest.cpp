@@ -175,15 +175,62 @@ TEST_F(SaveDataTest, CompletionsCountEachLevelOnceAndStatisticsEveryTime) {
     EXPECT_EQ(m_save.GetNbCompletedLevels(false, -1), 4);
 }
 
+// Completed counts are bounded by what the packs can give: every classic level of a side once,
+// and a rotation day's daily levels of a side for every date up to tomorrow (day 376 here).
+TEST_F(SaveDataTest, EditedCompletedCountsAreBoundedByThePacks) {
+    const std::string max = std::to_string(INT_MAX);
+    ASSERT_TRUE(progresstest::LoadJson(
+        m_save, "{\"CompletedClassic\":[{\"key\":4,\"value\":" + max + "},{\"key\":5,\"value\":1},"
+                "{\"key\":6,\"value\":-4},{\"key\":99,\"value\":7}],"
+                "\"CompletedDaily\":[{\"key\":4,\"value\":" + max + "},{\"key\":6,\"value\":700},{\"key\":7,\"value\":1}]}"));
+    EXPECT_EQ(m_save.completedClassic, (std::map<int, int>{{4, 4}, {5, 1}}));
+    EXPECT_EQ(m_save.completedDaily, (std::map<int, int>{{4, 377}, {6, 700}}));
+    EXPECT_EQ(m_save.GetNbCompletedLevelsTotal(), 4 + 1 + 377 + 700);
+
+    // A level completed now counts, but never past the bound: the next load reads the same.
+    LevelStats stats;
+    m_save.AddCompletedLevel(m_packs.GetPack("A"), 0, stats);  // 4 rows, already at the bound
+    EXPECT_EQ(m_save.completedClassic[4], 4);
+}
+
+// Daily progress is kept for real days up to tomorrow only: days that never were (before
+// 2020, a 366th day of a common year) or are still to come would push out the days played.
+TEST_F(SaveDataTest, DailyProgressOfDaysThatCannotHaveBeenPlayedIsDropped) {
+    std::string packSaves;
+    std::string levelSaves;
+    for (const char* id : {"D--00005-00", "D-000375-00", "D-000376-00", "D-000377-00", "D-000731-00", "D-000365-00",
+                           "D-999999-00", "D-000370-00"}) {
+        packSaves += std::string(packSaves.empty() ? "" : ",") + "{\"_pack_id\":\"" + id + "\",\"_completed\":[true,true]}";
+        levelSaves += std::string(levelSaves.empty() ? "" : ",") + "{\"_pack_id\":\"" + id +
+                      "\",\"_level_id\":0,\"_state\":{\"width\":4,\"height\":4,\"data\":[" +
+                      "63,63,63,63,63,63,63,63,63,63,63,63,63,63,63,63]}}";
+    }
+    ASSERT_TRUE(progresstest::LoadJson(m_save, "{\"PackSaveList\":[" + packSaves + "],\"LevelSaveList\":[" +
+                                                   levelSaves + "]}"));
+    std::vector<std::string> packs;
+    for (const PackSave& save : m_save.packSaves) {
+        packs.push_back(save.packId);
+    }
+    std::vector<std::string> levels;
+    for (const LevelSave& save : m_save.levelSaves) {
+        levels.push_back(save.packId);
+    }
+    // 2020 was a leap year: its day 365 is 31 December; 2021's (number 731) is no date.
+    const std::vector<std::string> playable = {"D-000375-00", "D-000376-00", "D-000365-00", "D-000370-00"};
+    EXPECT_EQ(packs, playable);
+    EXPECT_EQ(levels, playable);
+}
+
 // An edited save may hold counts at the edge of the int range: what the game adds to them
 // stops there instead of overflowing.
 TEST_F(SaveDataTest, CountsOfAnEditedSaveStopAtTheIntRange) {
     const std::string max = std::to_string(INT_MAX);
     ASSERT_TRUE(progresstest::LoadJson(
-        m_save, "{\"CompletedClassic\":[{\"key\":4,\"value\":" + max + "},{\"key\":5,\"value\":" + max + "}],"
-                "\"CompletedDaily\":[{\"key\":4,\"value\":" + max + "}],"
-                "\"game_play_data\":{\"_nb_levels_using_indicators\":" + max + ",\"_nb_hints_used\":" + max +
+        m_save, "{\"game_play_data\":{\"_nb_levels_using_indicators\":" + max + ",\"_nb_hints_used\":" + max +
                     ",\"_nb_show_errors_used\":" + max + "}}"));
+    // Counts at the edge, as the packs of another run might allow them.
+    m_save.completedClassic = {{4, INT_MAX}, {5, INT_MAX}};
+    m_save.completedDaily = {{4, INT_MAX}};
     EXPECT_EQ(m_save.GetNbCompletedLevels(false, -1), INT_MAX);
     EXPECT_EQ(m_save.GetNbCompletedLevelsTotal(), INT_MAX);
     EXPECT_EQ(m_save.GetNbCompletedLevelsTotal(4), INT_MAX);
@@ -192,10 +239,19 @@ TEST_F(SaveDataTest, CountsOfAnEditedSaveStopAtTheIntRange) {
     stats.showErrors = 1;
     stats.usedIndicators = true;
     m_save.AddCompletedLevel(m_packs.GetPack("A"), 0, stats);  // 4 rows
-    EXPECT_EQ(m_save.completedClassic[4], INT_MAX);
+    EXPECT_EQ(m_save.completedClassic[4], 4);  // and at the packs' bound
     EXPECT_EQ(m_save.gamePlayData.nbLevelsUsingIndicators, INT_MAX);
     EXPECT_EQ(m_save.gamePlayData.nbHintsUsed, INT_MAX);
     EXPECT_EQ(m_save.gamePlayData.nbShowErrorsUsed, INT_MAX);
+
+    m_save.nine.Set(INT_MAX);
+    m_save.AddHints(1);
+    EXPECT_EQ(m_save.nine.Get(), INT_MAX);
+    m_save.nine.Set(INT_MIN);
+    m_save.AddHints(-1);
+    EXPECT_EQ(m_save.nine.Get(), INT_MIN);
+    m_save.AddHints(5);
+    EXPECT_EQ(m_save.nine.Get(), INT_MIN + 5);
 }
 
 TEST_F(SaveDataTest, LevelUnlockStates) {

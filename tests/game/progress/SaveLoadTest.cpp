@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -122,6 +125,32 @@ TEST_F(SaveLoadTest, GoodSaveLoadsWholeAndSurvivesTheSaveFiles) {
     EXPECT_EQ(again.nine.Get(), 4);
 }
 
+// The game's own writer must not make a copy it cannot read: a time that became infinite or
+// NaN is written as the largest finite value or 0, and the save reads back whole.
+TEST_F(SaveLoadTest, EverySavedFloatReadsBack) {
+    TestPacks test(m_folder, m_now);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float cases[][3] = {{inf, std::nanf(""), -inf}, {FLT_MAX, -FLT_MAX, FLT_MIN}, {1e-45f, 0.1f, -0.0f}};
+    for (const auto& c : cases) {
+        SaveData save;
+        std::vector<uint8_t> none;
+        kzSaveRWWrapperVector empty(none);
+        save.LoadGame(empty);
+        save.playTime = c[0];
+        save.gamePlayTime = c[1];
+        save.adsSave.timeSinceLastAd = c[2];
+        std::vector<uint8_t> image;
+        kzSaveRWWrapperVector wrapper(image);
+        ASSERT_TRUE(save.SaveGame(&wrapper));
+        SaveData read;
+        ASSERT_TRUE(read.LoadGame(wrapper)) << std::string(image.begin(), image.end());
+        const auto finite = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -FLT_MAX, FLT_MAX); };
+        EXPECT_EQ(read.playTime, finite(c[0]));
+        EXPECT_EQ(read.gamePlayTime, finite(c[1]));
+        EXPECT_EQ(read.adsSave.timeSinceLastAd, finite(c[2]));
+    }
+}
+
 TEST_F(SaveLoadTest, DamagedSavesLoadAsTheDefaults) {
     TestPacks test(m_folder, m_now);
     const Json::Value defaults = Saved(SaveData());
@@ -139,9 +168,10 @@ TEST_F(SaveLoadTest, DamagedSavesLoadAsTheDefaults) {
         {"image cut short", cut, false},
         {"a changed byte", flipped, false},
         {"no bytes", {}, false},
-        {"text cut short behind a good tail", SaveImage(good.substr(0, good.size() / 2)), true},
-        {"no JSON at all", SaveImage("\x01\x02 garbage"), true},
-        {"a JSON array", SaveImage("[1,2,3]"), true},
+        // A good tail over text that does not read back as a save is damage too.
+        {"text cut short behind a good tail", SaveImage(good.substr(0, good.size() / 2)), false},
+        {"no JSON at all", SaveImage("\x01\x02 garbage"), false},
+        {"a JSON array", SaveImage("[1,2,3]"), false},
     };
     for (const Case& c : cases) {
         SaveData save;
@@ -161,7 +191,7 @@ TEST_F(SaveLoadTest, MistypedMembersLoadAsTheDefaults) {
     Json::Value saved = Saved(save);
     Json::Value defaults = Saved(SaveData());
     EXPECT_TRUE(SameJson(saved, defaults)) << kzSerializer::Serialize(save);
-    EXPECT_EQ(save.nine.Get(), 0);  // no text: the scrambled integer reads 0
+    EXPECT_EQ(save.nine.Get(), SaveData::DEFAULT_HINTS);  // no text: the scrambled integer reads its default
 }
 
 TEST_F(SaveLoadTest, OutOfRangeIdsAreDroppedAndTheRestKept) {
@@ -263,6 +293,36 @@ TEST_F(SaveLoadTest, ProgressFollowsThePacksOfThisRun) {
     }
 }
 
+// A mistyped bit reads as false in its place: level 3 stays level 3, and the pack's boards stay.
+TEST_F(SaveLoadTest, AMistypedCompletedBitReadsFalseInItsPlace) {
+    TestPacks test(m_folder, m_now);
+    for (const char* bad : {"\"yes\"", "null", "[1]", "{}"}) {
+        SaveData save;
+        ASSERT_TRUE(LoadJson(save, std::string("{\"PackSaveList\":[{\"_pack_id\":\"B\",\"_completed\":[true,") + bad +
+                                       ",false,true],\"_level_unlocked_with_ads\":[false," + bad + ",true,false]}],"
+                                       "\"LevelSaveList\":[{\"_pack_id\":\"B\",\"_level_id\":0,\"_state\":" +
+                                       UnsetBoard(5) + "}]}"));
+        const PackSave* b = save._GetExistingPackSave("B");
+        ASSERT_NE(b, nullptr) << bad;
+        EXPECT_EQ(b->completed, (std::vector<bool>{true, false, false, true})) << bad;
+        EXPECT_EQ(b->levelUnlockedWithAds, (std::vector<bool>{false, false, true, false})) << bad;
+        EXPECT_EQ(LevelSaveIds(save), std::vector<std::string>{"B/0"}) << bad;
+    }
+}
+
+// With a pack file missing, any of its levels may have been completed: no count is cut.
+TEST_F(SaveLoadTest, CountsAreNotBoundedWhileAPackFileIsMissing) {
+    testsupport::LogCapture log;
+    Packs packs;
+    packs.TEST_SetClock([this] { return m_now; });
+    packs.PreLoad(m_folder.path() + "none");
+    packs.PreLoad(m_folder.WritePackFile("daily", ReadFixture("daily.packs.txt")));
+    packs.Load();
+    SaveData save;
+    ASSERT_TRUE(LoadJson(save, "{\"CompletedClassic\":[{\"key\":4,\"value\":2147483647}]}"));
+    EXPECT_EQ(save.completedClassic, (std::map<int, int>{{4, 2147483647}}));
+}
+
 // However many days a save names, no more are kept than the trimming ever leaves.
 TEST_F(SaveLoadTest, EndlessDailyPackSavesAreCut) {
     TestPacks test(m_folder, m_now);
@@ -273,26 +333,27 @@ TEST_F(SaveLoadTest, EndlessDailyPackSavesAreCut) {
     }
     SaveData save;
     ASSERT_TRUE(LoadJson(save, json + "]}"));
+    // Days after tomorrow (376) go first, then all but the newest 31 of the rest.
     ASSERT_EQ(save.packSaves.size(), 31u);
-    EXPECT_EQ(save.packSaves.front().packId, "D-001969-00");
-    EXPECT_EQ(save.packSaves.back().packId, "D-001999-00");
+    EXPECT_EQ(save.packSaves.front().packId, "D-000346-00");
+    EXPECT_EQ(save.packSaves.back().packId, "D-000376-00");
 }
 
-// Nor do endless boards of days to come make a daily pack each: only the boards of the newest
-// daily packs are kept, as many packs as there may be daily pack saves.
+// Nor do endless boards make a daily pack each: only the boards of the newest daily packs are
+// kept, as many packs as there may be daily pack saves, and of those the days still shown.
 TEST_F(SaveLoadTest, EndlessDailyBoardsAreCut) {
     TestPacks test(m_folder, m_now);
     std::string json = "{\"LevelSaveList\":[";
     for (int day = 0; day < 2000; ++day) {
         json += day ? ",{\"_pack_id\":\"" : "{\"_pack_id\":\"";
-        json += Packs::DailyId(Packs::saveable_pack_format, 375 + day, 0) + "\",\"_level_id\":0,\"_state\":" +
+        json += Packs::DailyId(Packs::saveable_pack_format, 376 - day, 0) + "\",\"_level_id\":0,\"_state\":" +
                 UnsetBoard(4) + "}";
     }
     SaveData save;
     ASSERT_TRUE(LoadJson(save, json + "]}"));
-    ASSERT_EQ(save.levelSaves.size(), 31u);
-    EXPECT_EQ(save.levelSaves.front().packId, "D-002344-00");
-    EXPECT_EQ(save.levelSaves.back().packId, "D-002374-00");
+    ASSERT_EQ(save.levelSaves.size(), 15u);
+    EXPECT_EQ(save.levelSaves.front().packId, "D-000376-00");
+    EXPECT_EQ(save.levelSaves.back().packId, "D-000362-00");
 }
 
 }  // namespace

@@ -137,6 +137,9 @@ TEST_F(ConfigTest, AFailedReplyIsRetriedMoreThanTenSecondsLater) {
         {"packed text that is not JSON", Server::reply(200, Packed("_ID_ADS=3"))},
         {"a JSON array", Server::reply(200, Packed(R"([{"_ID_ADS": 3}])"))},
         {"a JSON number", Server::reply(200, Packed("3"))},
+        // Nesting past the reader's stack limit makes the JSON library throw: a failed reply.
+        {"nested 100000 deep", Server::reply(200, Packed("{\"_ID_ADS\":" + std::string(100000, '[') +
+                                                         std::string(100000, ']') + "}"))},
         {"decompression bomb", Server::reply(200, Packed(bomb))},
         {"dropped connection", "HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\nabc"},
     };

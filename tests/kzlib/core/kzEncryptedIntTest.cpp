@@ -33,26 +33,40 @@ TEST(kzEncryptedInt, SavedAsTheMixedDecimalText) {
     EXPECT_EQ(kzSerializer::Serialize(holder), "{\"_nine\":\"-53\"}\n");
 }
 
-TEST(kzEncryptedInt, ReadsAnyScalarAsText) {
+// Only the whole decimal text of an int decodes; anything else (an edited save) reads as the
+// default, never as a value made up from part of the text.
+TEST(kzEncryptedInt, ReadsTheDefaultUnlessTheTextDecodes) {
+    constexpr int kDefault = 15;
     const int mix = kzHiddenConstants::ENCRYPTED_INT_MIX;
     const std::pair<const char*, int> cases[] = {
-        {"{}", 0},                              // missing: 0
-        {"{\"_nine\":null}", 0},
-        {"{\"_nine\":\"\"}", 0},
-        {"{\"_nine\":[1]}", 0},                 // no text at all
-        {"{\"_nine\":{\"a\":1}}", 0},
-        {"{\"_nine\":true}", mix},              // text without digits parses as 0 before unmixing
-        {"{\"_nine\":\"abc\"}", mix},
-        {"{\"_nine\":51}", 51 ^ mix},           // a number is its decimal text
-        {"{\"_nine\":\" +51xyz\"}", 51 ^ mix},
-        {"{\"_nine\":\"99999999999999999999\"}", INT_MAX ^ mix},   // saturates instead of overflowing
-        {"{\"_nine\":\"-99999999999999999999\"}", INT_MIN ^ mix},
+        {"{}", kDefault},  // missing
+        {"{\"_nine\":null}", kDefault},
+        {"{\"_nine\":\"\"}", kDefault},
+        {"{\"_nine\":[1]}", kDefault},  // no text at all
+        {"{\"_nine\":{\"a\":1}}", kDefault},
+        {"{\"_nine\":true}", kDefault},
+        {"{\"_nine\":\"abc\"}", kDefault},
+        {"{\"_nine\":\" +51xyz\"}", kDefault},
+        {"{\"_nine\":\"51 \"}", kDefault},
+        {"{\"_nine\":51.5}", kDefault},
+        {"{\"_nine\":\"99999999999999999999\"}", kDefault},
+        {"{\"_nine\":\"-99999999999999999999\"}", kDefault},
+        {"{\"_nine\":51}", 51 ^ mix},  // a number is its decimal text
+        {"{\"_nine\":\"-51\"}", -51 ^ mix},
+        {"{\"_nine\":\"2147483647\"}", INT_MAX ^ mix},
     };
     for (const auto& [json, expected] : cases) {
-        Holder holder;
+        struct WithDefault : kzSerializable {
+            kzEncryptedInt hints{kDefault};
+            WithDefault() { _AddField("_nine", hints); }
+        } holder;
         holder.hints.Set(9);
         kzSerializer::Unserialize(json, holder);
         EXPECT_EQ(holder.hints.Get(), expected) << json;
+        Holder plain;
+        plain.hints.Set(9);
+        kzSerializer::Unserialize(json, plain);
+        EXPECT_EQ(plain.hints.Get(), expected == kDefault ? 0 : expected) << json;
     }
 }
 

@@ -63,6 +63,13 @@ public:
         folder.write(name, plainBytes);
     }
 
+    // A copy of any text with the tail that text deserves.
+    void writeTailed(const std::string& name, const std::string& text) {
+        Bytes tail;
+        kzSave::_ComputeIntegrityValue(bytesOf(text), tail);
+        writeScrambled(name, text + std::string(tail.begin(), tail.end()));
+    }
+
     void damage(const std::string& name) {
         std::string bytes = folder.read(name);
         bytes.back() ^= 0x01;
@@ -202,6 +209,72 @@ TEST_F(kzSaveFiles, FallsBackThroughTheCopies) {
     }
 }
 
+// The tail only proves the bytes are the ones written: text that does not read back as the
+// record is as damaged as a bad tail, and the older copy loads instead of the defaults.
+TEST_F(kzSaveFiles, TextThatDoesNotReadBackFallsBackToTheOlderCopy) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut short", "{\"generation\":3,\"levels\":[3,"},
+        {"nested 200000 deep", "{\"levels\":" + std::string(200000, '[') + std::string(200000, ']') + "}"},
+        {"a number out of range", "{\"generation\":1e400}"},
+        {"the writer's infinity", "{\"generation\":3,\"levels\":[1e+9999]}"},
+        {"an array as the root", "[3,4]"},
+        {"a number as the root", "3"},
+        {"no JSON", "\x01\x02"},
+    };
+    for (const auto& [what, text] : cases) {
+        wrapper.TEST_DeleteAll();
+        ASSERT_TRUE(save(2));
+        ASSERT_TRUE(save(3));
+        writeTailed("qmt.sav", text);
+        testsupport::LogCapture log;
+        Progress progress;
+        progress.levels = {77};
+        ASSERT_TRUE(kzSave::Load(wrapper, progress)) << what;
+        EXPECT_EQ(progress.generation, 2) << what;
+        EXPECT_EQ(progress.levels, (std::vector<int>{2, 3})) << what;
+        EXPECT_TRUE(log.contains("damaged save copy")) << what;
+    }
+    // The only copy unreadable: nothing loads and the record is untouched.
+    wrapper.TEST_DeleteAll();
+    writeTailed("qmt.sav", "[1]");
+    Progress untouched;
+    untouched.levels = {5};
+    testsupport::LogCapture log;
+    EXPECT_FALSE(kzSave::Load(wrapper, untouched));
+    EXPECT_EQ(untouched.levels, std::vector<int>{5});
+}
+
+TEST_F(kzSaveFiles, TheFolderIsSyncedAfterTheLastRename) {
+    auto& files = engine::FileUtils::getInstance();
+    std::vector<std::pair<engine::FileOperation, std::string>> operations;
+    files.setFaultHook([&](engine::FileOperation operation, const std::string& path) {
+        operations.emplace_back(operation, path);
+        return false;
+    });
+    ASSERT_TRUE(save(1));
+    ASSERT_TRUE(save(2));
+    files.setFaultHook(nullptr);
+    ASSERT_FALSE(operations.empty());
+    EXPECT_EQ(operations.back().first, engine::FileOperation::SyncFolder);
+    EXPECT_EQ(operations.back().second + "/", folder.path());
+    EXPECT_EQ(operations[operations.size() - 2].first, engine::FileOperation::Rename);
+}
+
+TEST_F(kzSaveFiles, ASaveCompletesWhereFoldersCannotBeSynced) {
+    auto& files = engine::FileUtils::getInstance();
+    files.setFaultHook([](engine::FileOperation operation, const std::string&) {
+        return operation == engine::FileOperation::SyncFolder;
+    });
+    testsupport::LogCapture log;
+    const bool first = save(1);
+    const bool second = save(2);
+    files.setFaultHook(nullptr);
+    EXPECT_TRUE(first && second);
+    EXPECT_TRUE(log.contains("cannot sync")) << testing::PrintToString(log.lines());
+    EXPECT_EQ(load(), 2);
+    EXPECT_EQ(folder.files(), (Files{"qmt.sav", "qmtprevious.sav"}));
+}
+
 TEST_F(kzSaveFiles, InterruptedBeforeTheRenamesKeepsTheCurrentCopy) {
     ASSERT_TRUE(save(1));
     std::filesystem::copy_file(folder.path() + "qmt.sav", folder.path() + "qmtprevious.sav");
@@ -256,7 +329,8 @@ TEST_F(kzSaveFiles, NoFaultLosesTheLastCompleteSave) {
     operations = 0;
     ASSERT_TRUE(save(3));
     files.setFaultHook(nullptr);
-    ASSERT_EQ(operations, 3);  // write the new copy, current to previous, new to current
+    // Write the new copy, current to previous, new to current, sync the folder.
+    ASSERT_EQ(operations, 4);
 
     for (int earlierSaves : {0, 1, 2}) {
         for (int failing = 0; failing < operations; ++failing) {

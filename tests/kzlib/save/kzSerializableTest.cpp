@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
+#include <limits>
 #include <list>
 #include <map>
 #include <string>
@@ -219,7 +221,9 @@ TEST(kzSerializer, DamagedTextChangesNoScalarAndEmptiesContainers) {
     }
 }
 
-TEST(kzSerializer, ElementsThatDoNotConvertAreSkipped) {
+// A list element's place is its meaning (a level's bit in a pack): one that does not convert
+// reads as zero where it stands, and nothing after it moves.
+TEST(kzSerializer, ElementsThatDoNotConvertReadAsZeroInTheirPlace) {
     Everything record;
     kzSerializer::Unserialize(
         R"({"vi":[1,"two",3.7,null,true,[4],{"x":5},1e20,-2147483648],
@@ -230,14 +234,66 @@ TEST(kzSerializer, ElementsThatDoNotConvertAreSkipped) {
             "mii":[{"key":1,"value":10},{"key":1,"value":20},{"key":"k","value":1},{"value":5},3,{"key":2,"value":"x"}],
             "msi":[{"key":"a","value":1},{"key":3,"value":2},{"key":{},"value":3}]})",
         record);
-    EXPECT_EQ(record.vi, (std::vector<int>{1, 3, 0, 1, -2147483647 - 1}));
-    EXPECT_EQ(record.lu, (std::list<unsigned>{2}));
-    EXPECT_EQ(record.ls, (std::list<std::string>{"a", "1", "true", ""}));
-    EXPECT_EQ(record.vb, (std::vector<bool>{true, false, true, false}));
-    EXPECT_EQ(record.lf, (std::list<float>{2.0f}));
+    EXPECT_EQ(record.vi, (std::vector<int>{1, 0, 3, 0, 1, 0, 0, 0, -2147483647 - 1}));
+    EXPECT_EQ(record.lu, (std::list<unsigned>{0, 2, 0}));
+    EXPECT_EQ(record.ls, (std::list<std::string>{"a", "1", "true", "", "", ""}));
+    EXPECT_EQ(record.vb, (std::vector<bool>{true, false, true, false, false}));
+    EXPECT_EQ(record.lf, (std::list<float>{0.0f, 2.0f}));
     // Duplicate keys keep the last value; a missing key reads as the library's zero.
     EXPECT_EQ(record.mii, (std::map<int, int>{{0, 5}, {1, 20}}));
     EXPECT_EQ(record.msi, (std::map<std::string, int>{{"3", 2}, {"a", 1}}));
+}
+
+// Every float and double a record may hold is written as text that reads back: JSON has no
+// infinity or NaN, so those become the largest finite value of their sign, and 0.
+TEST(kzSerializer, EveryNumberWrittenReadsBack) {
+    class Numbers : public kzSerializable {
+    public:
+        float f = 0;
+        double d = 0;
+        std::vector<float> vf;
+        std::map<int, double> md;
+        Numbers() {
+            _AddField("f", f);
+            _AddField("d", d);
+            _AddField("vf", vf);
+            _AddField("md", md);
+        }
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const double dinf = std::numeric_limits<double>::infinity();
+    const struct {
+        float f;
+        double d;
+        float expectF;
+        double expectD;
+    } cases[] = {
+        {1.5f, -0.125, 1.5f, -0.125},
+        {inf, dinf, FLT_MAX, DBL_MAX},
+        {-inf, -dinf, -FLT_MAX, -DBL_MAX},
+        {std::nanf(""), std::nan(""), 0, 0},
+        {FLT_MAX, DBL_MAX, FLT_MAX, DBL_MAX},
+        {-FLT_MAX, -DBL_MAX, -FLT_MAX, -DBL_MAX},
+        {FLT_MIN, DBL_MIN, FLT_MIN, DBL_MIN},
+        {std::numeric_limits<float>::denorm_min(), 1e-300, std::numeric_limits<float>::denorm_min(), 1e-300},
+        {0.1f, 0.1, 0.1f, 0.1},
+        {16777217.0f, 1e300, 16777217.0f, 1e300},
+        {-0.0f, 5e-324, -0.0f, 5e-324},
+    };
+    for (const auto& c : cases) {
+        Numbers written;
+        written.f = c.f;
+        written.d = c.d;
+        written.vf = {c.f, c.f};
+        written.md = {{1, c.d}};
+        const std::string text = kzSerializer::Serialize(written);
+        Numbers read;
+        ASSERT_TRUE(kzSerializer::UnserializeWhole(text, read)) << text;
+        EXPECT_EQ(read.f, c.expectF) << text;
+        EXPECT_EQ(read.d, c.expectD) << text;
+        EXPECT_EQ(read.vf, (std::vector<float>{c.expectF, c.expectF})) << text;
+        EXPECT_EQ(read.md, (std::map<int, double>{{1, c.expectD}})) << text;
+    }
 }
 
 TEST(kzSerializer, CommentsAreAccepted) {

@@ -48,7 +48,8 @@ TEST(kzAchievementsData, EntriesOfTheFileAndDamagedOnes) {
     EXPECT_EQ(a[3].params, (std::map<std::string, std::string>{{"nested", ""}, {"size", "6"}}));
     EXPECT_EQ(a[3]._steps, 0);
     EXPECT_TRUE(a[4].params.empty());
-    for (const char* bad : {"{\"id\": 1}", "not json", ""}) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& bad : {std::string("{\"id\": 1}"), std::string("not json"), std::string(), deep}) {
         kzAchievementsData other;
         other._Parse(bad);
         EXPECT_TRUE(other._achievements.empty()) << bad;
