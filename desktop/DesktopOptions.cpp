@@ -56,6 +56,8 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
         std::string value;
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--debug") {
+            options.debug = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (Names(argument, "--frames")) {
@@ -98,8 +100,9 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
 }
 
 const char* DesktopOptions::Usage() {
-    return "usage: desktop [--headless] [--frames N] [--screenshot FILE] [--script FILE] [application options]\n"
+    return "usage: desktop [--headless] [--debug] [--frames N] [--screenshot FILE] [--script FILE] [application options]\n"
            "  --headless         draw offscreen, without a window (also whenever no display is there)\n"
+           "  --debug            open the debug overlay over the game\n"
            "  --frames N         stop after N frames (headless without a script: 120)\n"
            "  --screenshot FILE  write the last frame as PNG\n"
            "  --script FILE      play a session: one step a line, run in order\n"

@@ -11,6 +11,8 @@ struct DesktopOptions {
     std::string screenshot;
     std::string script;
     bool help = false;
+    // Opens the debug overlay over the game.
+    bool debug = false;
     std::string commandLine;
 
     static constexpr int MAX_FRAMES = 100000000;

@@ -8,6 +8,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/window/Window.h"
 #include "game/app/ORV.h"
+#include "game/debug/Debug.h"
 #include "kzlib/core/kzGameMode.h"
 
 namespace {
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
     if (!platform.Launch(game, static_cast<int>(size.width), static_cast<int>(size.height), options->headless)) {
         std::fprintf(stderr, "desktop: launch failed\n");
         return 1;
+    }
+    if (options->debug) {
+        Debug::OpenOverlay();
     }
     if (!run.frames && !run.script && platform.IsHeadless()) {
         run.frames = DEFAULT_HEADLESS_FRAMES;

@@ -6,6 +6,7 @@
 #include "engine/core/Color4F.h"
 #include "engine/scheduler/Director.h"
 #include "game/app/LoadingAnimation.h"
+#include "game/debug/TestkzUIPopup.h"
 #include "game/menu/GMMainMenu.h"
 #include "game/play/GMGame.h"
 #include "game/progress/SaveData.h"
@@ -95,6 +96,7 @@ kzGameMode* ORV::CreateGameMode(int id) {
     switch (id) {
         case GMGame::MODE_ID: return new GMGame();
         case GMMainMenu::MODE_ID: return new GMMainMenu();
+        case TestkzUIPopup::MODE_ID: return new TestkzUIPopup();
         default: return kzGame::CreateGameMode(id);
     }
 }

@@ -1,9 +1,83 @@
 #include "kzlib/debug/kzDebug.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include "engine/imgui/ImGuiExtension.h"
+#include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/debug/ImGuiLayer.h"
+#include "kzlib/debug/ImGui_ImplKZ.h"
+#include "kzlib/debug/kzDebugVars.h"
+#include "kzlib/debug/kzNodesInfo.h"
+#include "kzlib/debug/kzProfiler.h"
+#include "kzlib/debug/kzServicePanels.h"
+#include "kzlib/save/kzSave.h"
+#include "kzlib/services/kzConfig.h"
+#include "kzlib/ui/kzGraphics.h"
+#include "kzlib/ui/kzInput.h"
+#include "kzlib/ui/kzSwipes.h"
+
+bool kzDebug::OFFICIAL_DEBUG = false;
+
+namespace {
+
+constexpr float TOUCH_EXTRA_PADDING = 4;
+constexpr float INI_SAVING_RATE = 1.0f;
+constexpr float FONT_GLOBAL_SCALE = 2.5f;
+const ImVec2 WINDOW_SHARE(0.5f, 0.4f);
+
+engine::Scene* ApplicationScene() { return kzGame::Get() != nullptr ? kzGame::Get()->GetScene() : nullptr; }
+
+// The settings handlers answer a section's opening with the debug manager itself.
+void* ReadOpen(ImGuiContext*, ImGuiSettingsHandler*, const char*) { return kzDebug::Get(); }
+
+void ReadCheckboxLine(ImGuiContext*, ImGuiSettingsHandler*, void* entry, const char* line) {
+    static_cast<kzDebug*>(entry)->_ReadCheckboxLine(line);
+}
+
+void ReadSettingsLine(ImGuiContext*, ImGuiSettingsHandler*, void*, const char* line) {
+    kzDebug::_ReadSettingsLine(line);
+}
+
+void WriteCheckboxes(ImGuiContext*, ImGuiSettingsHandler*, ImGuiTextBuffer* out) {
+    if (kzDebug* debug = kzDebug::Get()) {
+        out->append(debug->_WriteCheckboxes().c_str());
+    }
+}
+
+void WriteSettings(ImGuiContext*, ImGuiSettingsHandler*, ImGuiTextBuffer* out) {
+    out->append(kzDebug::_WriteSettings().c_str());
+}
+
+void AddSettingsHandler(const char* name,
+                        void (*readLine)(ImGuiContext*, ImGuiSettingsHandler*, void*, const char*),
+                        void (*writeAll)(ImGuiContext*, ImGuiSettingsHandler*, ImGuiTextBuffer*)) {
+    ImGuiContext& context = *ImGui::GetCurrentContext();
+    const ImGuiID hash = ImHashStr(name);
+    for (const ImGuiSettingsHandler& handler : context.SettingsHandlers) {
+        if (handler.TypeHash == hash) {
+            return;
+        }
+    }
+    ImGuiSettingsHandler handler;
+    handler.TypeName = name;
+    handler.TypeHash = hash;
+    handler.ReadOpenFn = ReadOpen;
+    handler.ReadLineFn = readLine;
+    handler.WriteAllFn = writeAll;
+    context.SettingsHandlers.push_back(handler);
+}
+
+// A panel whose manager does not exist.
+void NotAvailable() { ImGui::TextUnformatted("Not available"); }
+
+}  // namespace
 
 kzDebug::kzDebug() : kzSingleton<kzDebug>("already exising kzDebug") { kzSetLogStore(&kzDebug::_StoreLine); }
 
@@ -12,6 +86,20 @@ kzDebug::~kzDebug() {
         kzSetLogStore(nullptr);
     }
 }
+
+void kzDebug::Install() {
+    kzManager::Install();
+    _RegisterFrameworkWindows();
+}
+
+void kzDebug::Uninstall() {
+    if (engine::Scene* scene = ApplicationScene()) {
+        scene->removeChildByName(IMGUI_LAYER_NAME, true);
+    }
+    kzManager::Uninstall();
+}
+
+void kzDebug::Update(float) {}
 
 void kzDebug::Log(const std::string& category, const char* format, ...) {
     char buffer[MAX_LOG_LENGTH + 1];
@@ -30,4 +118,205 @@ void kzDebug::_StoreLine(const std::string& category, const std::string& text) {
     if (kzDebug* debug = Get()) {
         debug->m_logs.Add(category, text.substr(0, MAX_LOG_LENGTH));
     }
+}
+
+void kzDebug::AddDebug(const std::string& name, std::function<void()> draw, const std::string& category,
+                       bool ownWindow) {
+    if (name.find(' ') != std::string::npos) {
+        kzLogError("should not have space in kzDebug name");
+    }
+    m_registry.push_back({name, category, std::move(draw), ownWindow});
+    std::stable_sort(m_registry.begin(), m_registry.end(), [](const CustomDebug& a, const CustomDebug& b) {
+        return a.category != b.category ? a.category < b.category : a.name < b.name;
+    });
+}
+
+void kzDebug::_RegisterFrameworkWindows() {
+    AddDebug("Performance", &kzDebug::_DrawPerformance, "kzLibs", true);
+    AddDebug("Logs", [this]() { m_logs.Show(""); }, "kzLibs", true);
+    AddDebug("kzNodesNavigator", [this]() { m_navigator.Show(); }, "kzLibs", true);
+    AddDebug("kzDebugVars", []() { GetVars().ImGui(); }, "kzLibs", true);
+    AddDebug("ImGuiDemo", []() { ImGui::ShowDemoWindow(); }, "zDemos", false);
+    AddDebug("kzInput", []() {
+        if (kzInput* input = kzInput::Get()) {
+            input->ImGui();
+        }
+        ImGui::Separator();
+        if (kzSwipes* swipes = kzSwipes::Get()) {
+            swipes->ImGui();
+        }
+    }, "kzLibs", true);
+    AddDebug("kzProfiler", []() {
+        if (kzProfiler* profiler = kzProfiler::Get()) {
+            profiler->ImGui();
+        }
+    }, "kzLibs", true);
+    AddDebug("kzGraphics", []() {
+        if (kzGraphics* graphics = kzGraphics::Get()) {
+            graphics->ImGui();
+        }
+    }, "kzLibs", true);
+    AddDebug("kzConfig", []() {
+        const kzConfig* config = kzConfig::Get();
+        if (config == nullptr) {
+            NotAvailable();
+            return;
+        }
+        ImGui::Columns(2);
+        for (const auto& [key, value] : config->GetValues()) {
+            ImGui::TextUnformatted(key.c_str());
+            ImGui::NextColumn();
+            ImGui::TextUnformatted(value.c_str());
+            ImGui::NextColumn();
+        }
+        ImGui::Columns(1);
+    }, "kzLibs", true);
+    AddDebug("kzAchievements", &kzServicePanels::Achievements, "kzLibs", true);
+    AddDebug("kzAds", &kzServicePanels::Ads, "kzLibs", true);
+    AddDebug("kzCloudSave", &kzServicePanels::CloudSave, "kzLibs", true);
+    AddDebug("kzGPG", &kzServicePanels::GPG, "kzLibs", true);
+    AddDebug("kzNotifications", &kzServicePanels::Notifications, "kzLibs", true);
+    AddDebug("kzSave", []() {
+        if (kzSave::Get() == nullptr) {
+            NotAvailable();
+            return;
+        }
+        kzSave::ImGui();
+    }, "kzLibs", true);
+}
+
+void kzDebug::_DrawPerformance() {
+    ImGui::Columns(2, nullptr, true);
+    ImGui::TextUnformatted("FPS");
+    ImGui::NextColumn();
+    ImGui::Text("%.2f", kzGame::Get() != nullptr ? static_cast<double>(kzGame::Get()->GetFrameRate()) : 0.0);
+    ImGui::Columns(1);
+    kzNodesInfo info;
+    if (engine::Scene* scene = ApplicationScene()) {
+        info.Compute(scene, true);
+    }
+    info.ImGui();
+}
+
+bool kzDebug::IsImGuiEnabled() const {
+    const engine::Scene* scene = ApplicationScene();
+    return scene != nullptr && scene->getChildByName(IMGUI_LAYER_NAME) != nullptr;
+}
+
+void kzDebug::SetImGuiEnabled(bool enabled) {
+    if (IsImGuiEnabled() != enabled) {
+        ToggleImGui();
+    }
+}
+
+void kzDebug::ToggleImGui() {
+    engine::Scene* scene = ApplicationScene();
+    if (scene == nullptr) {
+        kzLogError("kzDebug: no scene to put the overlay into");
+        return;
+    }
+    if (scene->getChildByName(IMGUI_LAYER_NAME) != nullptr) {
+        scene->removeChildByName(IMGUI_LAYER_NAME, true);
+        return;
+    }
+    ImGuiLayer* layer = ImGuiLayer::create(0);
+    if (layer == nullptr) {
+        kzLogError("kzDebug: the overlay could not be made");
+        return;
+    }
+    scene->addChild(layer, IMGUI_LAYER_Z, IMGUI_LAYER_NAME);
+    _SetupIniSettings();
+    // The registration outlives the layer, so it reaches the manager through its pointer.
+    engine::ImGuiExtension::getInstance().addRenderLoop(DEBUG_MENU_NAME, []() {
+        if (kzDebug* debug = Get()) {
+            debug->DrawDebugMenu();
+        }
+    });
+}
+
+void kzDebug::_SetupIniSettings() {
+    if (ImGui::GetCurrentContext() == nullptr) {
+        return;
+    }
+    kzLog("Debug", "Imgui Settings: %s", ImGui_ImplKZ_IniPath().c_str());
+    AddSettingsHandler(CHECKBOXES_SECTION, ReadCheckboxLine, WriteCheckboxes);
+    AddSettingsHandler(SETTINGS_SECTION, ReadSettingsLine, WriteSettings);
+    ImGui_ImplKZ_LoadIni();
+    ImGui::GetStyle().TouchExtraPadding = ImVec2(TOUCH_EXTRA_PADDING, TOUCH_EXTRA_PADDING);
+    ImGui::GetIO().IniSavingRate = INI_SAVING_RATE;
+    ImGui::GetIO().FontGlobalScale = FONT_GLOBAL_SCALE;
+}
+
+std::string kzDebug::_WriteCheckboxes() {
+    std::string text = std::string("[") + CHECKBOXES_SECTION + "][Data]\n";
+    for (const CustomDebug& window : m_registry) {
+        text += window.name + " = " + (_Ticked(window.name) ? "1" : "0") + "\n";
+    }
+    return text + "\n";
+}
+
+std::string kzDebug::_WriteSettings() {
+    return std::string("[") + SETTINGS_SECTION + "][Data]\nLogFilter = " + kzDebugLogs::_filter.InputBuf + "\n";
+}
+
+void kzDebug::_ReadCheckboxLine(const char* line) {
+    char name[64];
+    int value = 0;
+    if (std::sscanf(line, "%63s = %d", name, &value) == 2) {
+        _Ticked(name) = value == 1;
+    }
+}
+
+void kzDebug::_ReadSettingsLine(const char* line) {
+    char filter[64];
+    if (std::sscanf(line, "LogFilter = %63s", filter) == 1) {
+        std::snprintf(kzDebugLogs::_filter.InputBuf, sizeof(kzDebugLogs::_filter.InputBuf), "%s", filter);
+        kzDebugLogs::_filter.Build();
+    }
+}
+
+void kzDebug::DrawDebugMenu() {
+    // The overlay draws after the application's update: its frame is over.
+    if (kzProfiler* profiler = kzProfiler::Get()) {
+        profiler->EndFrame();
+    }
+    const std::string version = kzGame::Get() != nullptr ? kzGame::Get()->GetVersion() : "";
+    ImGui::TextWrapped("%s", version.c_str());
+    ImGui::Text("Scale: %.1f", static_cast<double>(ImGui::GetIO().FontGlobalScale));
+    for (size_t i = 0; i < m_registry.size(); ++i) {
+        if (i > 0 && m_registry[i].category != m_registry[i - 1].category) {
+            ImGui::Separator();
+        }
+        if (ImGui::Checkbox(m_registry[i].name.c_str(), &_Ticked(m_registry[i].name))) {
+            ImGui::MarkIniSettingsDirty();
+        }
+    }
+    // A copy: a window's callback may register windows.
+    const std::vector<CustomDebug> registry = m_registry;
+    for (const CustomDebug& window : registry) {
+        bool& ticked = _Ticked(window.name);
+        if (!ticked) {
+            continue;
+        }
+        if (!window.ownWindow) {
+            window.draw();
+            continue;
+        }
+        // Windows whose content fills what is left (logs, the navigator's tree) would fit
+        // themselves to nothing: the first opening gives them a share of the screen.
+        const ImVec2 display = ImGui::GetIO().DisplaySize;
+        ImGui::SetNextWindowSize(ImVec2(display.x * WINDOW_SHARE.x, display.y * WINDOW_SHARE.y), ImGuiCond_FirstUseEver);
+        if (ImGui::Begin(window.name.c_str(), &ticked)) {
+            window.draw();
+        }
+        if (!ticked) {
+            ImGui::MarkIniSettingsDirty();
+        }
+        ImGui::End();
+    }
+}
+
+kzDebugVars& kzDebug::GetVars() {
+    static kzDebugVars* vars = new kzDebugVars();
+    return *vars;
 }

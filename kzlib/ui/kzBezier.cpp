@@ -1,9 +1,14 @@
 #include "kzlib/ui/kzBezier.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cstdio>
 #include <utility>
 
+#include <imgui.h>
+
 #include "kzlib/core/kzMath.h"
+#include "kzlib/debug/kzImGuiBezier.h"
 
 int kzBezier::DEFAULT_PRECISION = 30;
 
@@ -72,4 +77,113 @@ float kzBezier::GetY(float x) const {
         }
     }
     return x;
+}
+
+void kzBezier::_MovePoint(size_t j, const engine::Vec2& to, bool positionContinuity, bool tangentContinuity) {
+    const engine::Vec2 delta = to - m_points[j];
+    m_points[j] = to;
+    const size_t place = j % 4;
+    if (place == 0) {
+        m_points[j + 1] = m_points[j + 1] + delta;
+        if (positionContinuity && j > 0) {
+            m_points[j - 1] = to;
+            m_points[j - 2] = m_points[j - 2] + delta;
+        }
+    } else if (place == 3) {
+        m_points[j - 1] = m_points[j - 1] + delta;
+        if (positionContinuity && j + 2 < m_points.size()) {
+            m_points[j + 1] = to;
+            m_points[j + 2] = m_points[j + 2] + delta;
+        }
+    }
+    if (!tangentContinuity) {
+        return;
+    }
+    if (place == 2 && j + 3 < m_points.size()) {
+        m_points[j + 3] = m_points[j + 1] * 2 - m_points[j];
+    } else if (place == 1 && j >= 3) {
+        m_points[j - 3] = m_points[j - 1] * 2 - m_points[j];
+    }
+}
+
+std::string kzBezier::_SourceText() const {
+    std::string text = "kzBezier curve({";
+    char number[64];
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        std::snprintf(number, sizeof(number), "%s{%ff, %ff}", i > 0 ? "," : "", static_cast<double>(m_points[i].x),
+                      static_cast<double>(m_points[i].y));
+        text += number;
+    }
+    std::snprintf(number, sizeof(number), "}, %d);", m_precision);
+    return text + number;
+}
+
+bool kzBezier::ImGui() {
+    static int selected = -1;
+    static bool positionContinuity = true;
+    static bool tangentContinuity = true;
+    ImGui::Checkbox("Pos Continuity", &positionContinuity);
+    ImGui::SameLine();
+    ImGui::Checkbox("Tan Continuity", &tangentContinuity);
+    positionContinuity = positionContinuity || tangentContinuity;
+
+    bool changed = false;
+    const int segments = static_cast<int>(m_points.size() / 4);
+    ImGui::PushItemWidth(60);
+    ImGui::Text("Curves:%d", segments);
+    ImGui::SameLine();
+    ImGui::BeginDisabled(segments <= 1);
+    const bool drop = ImGui::Button("-");
+    ImGui::EndDisabled();
+    if (drop && segments > 1) {
+        m_points.resize(static_cast<size_t>(segments - 1) * 4);
+        selected = std::min(selected, segments - 2);
+        changed = true;
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("+")) {
+        m_points.insert(m_points.end(), {{0, 0}, {0.5f, 0}, {0.5f, 1}, {1, 1}});
+        changed = true;
+    }
+    ImGui::SameLine();
+    ImGui::SliderInt("##curve", &selected, -1, static_cast<int>(m_points.size() / 4) - 1);
+    ImGui::PopItemWidth();
+    if (ImGui::Button("SimpleCurve")) {
+        const size_t count = m_points.size() / 4;
+        const float h = 1.0f / static_cast<float>(count);
+        for (size_t k = 0; k < count; ++k) {
+            const float from = static_cast<float>(k) * h;
+            const float to = from + h;
+            m_points[k * 4] = {from, from};
+            m_points[k * 4 + 1] = {from + h / 2, from};
+            m_points[k * 4 + 2] = {from + h / 2, to};
+            m_points[k * 4 + 3] = {to, to};
+        }
+        changed = true;
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("Save to clipboard")) {
+        ImGui::SetClipboardText(_SourceText().c_str());
+    }
+
+    std::vector<ImVec2> points;
+    for (const engine::Vec2& point : m_points) {
+        points.emplace_back(point.x, point.y);
+    }
+    const int moved = ImGui::Bezier("kzBezier", points, selected);
+    if (moved >= 0) {
+        const ImVec2& to = points[static_cast<size_t>(moved)];
+        _MovePoint(static_cast<size_t>(moved), {to.x, to.y}, positionContinuity, tangentContinuity);
+    }
+    const bool precisionChanged = ImGui::SliderInt("Precision", &m_precision, 2, 200);
+    if (precisionChanged || moved >= 0 || changed) {
+        _PreCompute();
+    }
+    std::vector<float> values;
+    for (const engine::Vec2& sample : m_samples) {
+        values.push_back(sample.y);
+    }
+    ImGui::PlotLines("PreComputed", values.data(), static_cast<int>(values.size()), 0, "bezier", FLT_MAX, FLT_MAX,
+                     ImVec2(250, 250));
+    return moved >= 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Vec2.h"
@@ -29,6 +30,15 @@ public:
 
     // Rebuilds the samples from the points; at least two samples are taken.
     void _PreCompute();
+
+    // The editor window's content: the curve editor with continuity options, segments added
+    // and removed, the samples plotted. True when a point moved this frame.
+    bool ImGui();
+    // Point j takes its new place; its handles follow, and with position (tangent) continuity
+    // the neighbouring segment's end (handle) follows too.
+    void _MovePoint(size_t j, const engine::Vec2& to, bool positionContinuity, bool tangentContinuity);
+    // One line of source that builds the same curve.
+    std::string _SourceText() const;
 
 private:
     // The first segment whose x span holds d, or -1. A segment whose ends share their x spans

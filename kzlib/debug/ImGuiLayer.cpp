@@ -1,0 +1,68 @@
+#include "kzlib/debug/ImGuiLayer.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include "engine/core/RefFactory.h"
+#include "engine/imgui/ImGuiExtension.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scheduler/Director.h"
+#include "engine/view/GLView.h"
+#include "kzlib/debug/ImGui_ImplKZ.h"
+
+ImGuiLayer* ImGuiLayer::create(int flags) {
+    ImGuiLayer* layer = new ImGuiLayer();
+    return engine::finishCreate(layer, layer->_Init(flags));
+}
+
+bool ImGuiLayer::_Init(int flags) {
+    if (!Node::init()) {
+        return false;
+    }
+    IMGUI_CHECKVERSION();
+    m_context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(m_context);
+    ImGui::GetIO().ConfigFlags = flags;
+    ImGui::StyleColorsDark();
+    ImGui_ImplKZ_Init();
+    ImGui::GetIO().Fonts->AddFontDefault();
+    if (!m_guiRenderer.createFontTexture()) {
+        return false;
+    }
+    m_touchListener = engine::EventListenerTouchOneByOne::create();
+    m_touchListener->setSwallowTouches(true);
+    m_touchListener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return IsOverWindow(); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        m_touchListener.get(), this);
+    return true;
+}
+
+ImGuiLayer::~ImGuiLayer() {
+    if (m_context == nullptr) {
+        return;
+    }
+    ImGui::SetCurrentContext(m_context);
+    // The library's own saving on the way out goes to its ini file name, which is unset.
+    ImGui_ImplKZ_SaveIni();
+    ImGui_ImplKZ_Shutdown();
+    ImGui::DestroyContext(m_context);
+}
+
+bool ImGuiLayer::IsOverWindow() {
+    ImGui::SetCurrentContext(m_context);
+    // The backend's listener, ahead of this one, has already moved the cursor to the touch.
+    ImGui_ImplKZ_UpdateMousePos();
+    ImGui::UpdateHoveredWindowAndCaptureFlags();
+    return ImGui::GetCurrentContext()->HoveredWindow != nullptr;
+}
+
+void ImGuiLayer::draw(engine::Renderer& renderer, const engine::AffineTransform&) { _OnDraw(renderer); }
+
+void ImGuiLayer::_OnDraw(engine::Renderer& renderer) {
+    ImGui::SetCurrentContext(m_context);
+    ImGui_ImplKZ_NewFrame();
+    ImGui::NewFrame();
+    engine::ImGuiExtension::getInstance().runRenderLoops();
+    ImGui::Render();
+    m_guiRenderer.render(renderer, *ImGui::GetDrawData(), ImGui::GetIO().DisplaySize.y);
+}

@@ -1,0 +1,171 @@
+#include "kzlib/debug/ImGuiLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include "engine/imgui/ImGuiExtension.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scheduler/Director.h"
+#include "kzlib/debug/ImGui_ImplKZ.h"
+#include "kzlib/debug/kzDebug.h"
+#include "tests/kzlib/core/kzTestGame.h"
+#include "tests/kzlib/debug/ImGuiLayerScene.h"
+#include "tests/support/HeadlessDirector.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/WritableFolder.h"
+
+namespace {
+
+class ImGuiLayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        overlay = ImGuiLayer::create(0);
+        ASSERT_NE(overlay, nullptr);
+        scene.Build(*headless.scene(), overlay.get());
+    }
+    void TearDown() override {
+        if (overlay) {
+            overlay->removeFromParent();
+        }
+        overlay.reset();
+    }
+
+    testsupport::WritableFolder folder;
+    testsupport::HeadlessDirector headless{640, 480};
+    engine::RefPtr<ImGuiLayer> overlay;
+    kztest::ImGuiLayerScene scene;
+};
+
+TEST_F(ImGuiLayerTest, TouchesBecomeTheMouseInTheGuiSpaceWithYDown) {
+    headless.runFrames(1);
+    headless.touchBegin(0, 100, 50);
+    headless.runFrames(1);
+    EXPECT_EQ(ImGui::GetIO().MousePos.x, 100.0f);
+    EXPECT_EQ(ImGui::GetIO().MousePos.y, 430.0f);
+    EXPECT_TRUE(ImGui::GetIO().MouseDown[0]);
+    headless.touchEnd(0, 120, 60);
+    headless.runFrames(1);
+    EXPECT_EQ(ImGui::GetIO().MousePos.x, 120.0f);
+    EXPECT_FALSE(ImGui::GetIO().MouseDown[0]);
+    headless.touchBegin(1, 100, 50);
+    headless.touchCancel(1, 100, 50);
+    headless.runFrames(1);
+    EXPECT_EQ(ImGui::GetIO().MousePos.x, -FLT_MAX);
+    EXPECT_FALSE(ImGui::GetIO().MouseDown[0]);
+}
+
+TEST_F(ImGuiLayerTest, ATapBetweenTwoFramesStillPressesForOneFrame) {
+    headless.runFrames(1);
+    headless.tap(100, 50);
+    headless.runFrames(1);
+    EXPECT_TRUE(ImGui::GetIO().MouseDown[0]);
+    headless.runFrames(1);
+    EXPECT_FALSE(ImGui::GetIO().MouseDown[0]);
+}
+
+TEST_F(ImGuiLayerTest, AFrameOfNoTimeAdvancesTheGuiBySixtiethOfASecond) {
+    headless.runFrames(1, 0);
+    EXPECT_FLOAT_EQ(ImGui::GetIO().DeltaTime, 1.0f / 60);
+    headless.runFrames(1, 0.05f);
+    EXPECT_FLOAT_EQ(ImGui::GetIO().DeltaTime, 0.05f);
+    EXPECT_EQ(ImGui::GetIO().DisplaySize.x, 640.0f);
+    EXPECT_EQ(ImGui::GetIO().DisplaySize.y, 480.0f);
+}
+
+TEST_F(ImGuiLayerTest, ATouchOnAGuiWindowIsKeptFromTheGameBelowButNotFromFixedListeners) {
+    headless.runFrames(2);
+    // The panel covers the GUI's top-left 200 x 200, the top of the frame.
+    headless.tap(100, 380);
+    EXPECT_EQ(scene.gameTouches, 0);
+    EXPECT_EQ(scene.fixedTouches, 1);
+    headless.tap(400, 100);
+    EXPECT_EQ(scene.gameTouches, 1);
+    EXPECT_EQ(scene.fixedTouches, 2);
+    EXPECT_GT(headless.renderer().getDrawnVertices(), 0u);
+}
+
+TEST_F(ImGuiLayerTest, TheSettingsAreSavedWhenTheLayerGoes) {
+    headless.runFrames(2);
+    overlay->removeFromParent();
+    overlay.reset();
+    const std::optional<std::string> text = engine::FileUtils::getInstance().getStringFromFile(ImGui_ImplKZ_IniPath());
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("[Window][Panel]"), std::string::npos);
+}
+
+TEST_F(ImGuiLayerTest, AFailedSaveIsReportedAndKeepsTheFormerFile) {
+    ASSERT_TRUE(engine::FileUtils::getInstance().writeStringToFile("[Window][Old]\n", ImGui_ImplKZ_IniPath()));
+    headless.runFrames(1);
+    testsupport::LogCapture capture;
+    engine::FileUtils::getInstance().setFaultHook([](auto, const std::string&) { return true; });
+    ImGui_ImplKZ_SaveIni();
+    engine::FileUtils::getInstance().setFaultHook(nullptr);
+    EXPECT_TRUE(capture.contains("ImGui_ImplKZ: could not save the settings"));
+    EXPECT_EQ(*engine::FileUtils::getInstance().getStringFromFile(ImGui_ImplKZ_IniPath()), "[Window][Old]\n");
+}
+
+class kzDebugOverlay : public kztest::GameFixture {
+protected:
+    testsupport::WritableFolder folder;
+};
+
+TEST_F(kzDebugOverlay, TheSwitchPutsOneLayerIntoTheSceneAndTakesItOut) {
+    Launch();
+    kzDebug& debug = *kzDebug::Get();
+    EXPECT_FALSE(debug.IsImGuiEnabled());
+    debug.SetImGuiEnabled(false);
+    EXPECT_FALSE(debug.IsImGuiEnabled());
+    debug.SetImGuiEnabled(true);
+    debug.SetImGuiEnabled(true);
+    int layers = 0;
+    for (engine::Node* child : game->GetScene()->getChildren()) {
+        layers += child->getName() == kzDebug::IMGUI_LAYER_NAME ? 1 : 0;
+    }
+    EXPECT_EQ(layers, 1);
+    EXPECT_EQ(game->GetScene()->getChildByName(kzDebug::IMGUI_LAYER_NAME)->getLocalZOrder(), kzDebug::IMGUI_LAYER_Z);
+    Frames(2);
+    debug._Ticked("Logs") = true;
+    Frames(2);
+    EXPECT_NE(ImGui::FindWindowByName("Logs"), nullptr);
+    debug.ToggleImGui();
+    EXPECT_FALSE(debug.IsImGuiEnabled());
+    const std::optional<std::string> ini = engine::FileUtils::getInstance().getStringFromFile(ImGui_ImplKZ_IniPath());
+    ASSERT_TRUE(ini);
+    EXPECT_NE(ini->find("Logs = 1"), std::string::npos);
+    Frames(1);
+}
+
+TEST_F(kzDebugOverlay, TheFrameworkRegistersItsWindows) {
+    Launch();
+    std::vector<std::string> names;
+    for (const kzDebug::CustomDebug& window : kzDebug::Get()->GetRegistry()) {
+        names.push_back(window.name);
+    }
+    for (const char* name : {"Logs", "Performance", "kzConfig", "kzDebugVars", "kzGraphics", "kzInput",
+                             "kzNodesNavigator", "kzProfiler", "kzSave", "ImGuiDemo", "kzAchievements", "kzCloudSave",
+                             "kzGPG", "kzNotifications"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    }
+}
+
+TEST_F(kzDebugOverlay, EveryFrameworkWindowDrawsTicked) {
+    Launch();
+    kzDebug& debug = *kzDebug::Get();
+    debug.SetImGuiEnabled(true);
+    for (const kzDebug::CustomDebug& window : debug.GetRegistry()) {
+        debug._Ticked(window.name) = true;
+    }
+    Frames(2);
+    for (const char* name : {"Performance", "kzAchievements", "kzAds", "kzGPG", "kzNotifications", "kzConfig"}) {
+        EXPECT_NE(ImGui::FindWindowByName(name), nullptr) << name;
+    }
+    debug.SetImGuiEnabled(false);
+}
+
+}  // namespace
