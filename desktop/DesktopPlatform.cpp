@@ -6,6 +6,7 @@
 #include "engine/host/GameServicesHost.h"
 #include "engine/host/JavaHost.h"
 #include "engine/host/NotificationsHost.h"
+#include "engine/host/ShareHost.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/resources/TextureCache.h"
 #include "engine/scheduler/Director.h"
@@ -59,7 +60,9 @@ bool DesktopPlatform::Launch(engine::Application& application, int width, int he
     // What the app's Java side reports as soon as the library is loaded.
     engine::JavaHost& java = engine::JavaHost::instance();
     java.callFromJava("version_name", "desktop");
-    java.callFromJava("cachedir", engine::FileUtils::getInstance().getWritablePath() + "cache/");
+    const std::string cacheDir = engine::FileUtils::getInstance().getWritablePath() + "cache/";
+    engine::ShareHost::instance().install(java, cacheDir);
+    java.callFromJava("cachedir", cacheDir);
     // The game services and notifications answer as the phone's would; the cloud copy outlives the run.
     engine::GameServicesHost::instance().attach(java, engine::FileUtils::getInstance().getWritablePath() + "cloud/");
     engine::NotificationsHost::instance().attach(java);

@@ -87,7 +87,7 @@ void GameContents::Prepare(ORV* app, kzContents& contents) {
         }
         _Add<kzContentAnimation>(contents, animation.name, animation.speed, animation.pingPong, true);
     }
-    // The tips join the list here once they are built.
+    contents.Add(&app->GetDidYouKnow());
     _Add<kzCloudSaveContent>(contents);
     _Add<kzContentFunc>(contents, "PlayMusic", [app] { app->GetSounds().RefreshMusic(); }, true, 0.0f);
     _Add<kzContentFunc>(contents, "ChooseStartingGameMode", [] { ChooseStartingGameMode(); }, true, 0.0f);

@@ -9,6 +9,7 @@
 #include "game/app/Sounds.h"
 #include "game/menu/Background.h"
 #include "game/menu/BackgroundStars.h"
+#include "game/menu/DidYouKnow.h"
 #include "game/progress/Achievements.h"
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
@@ -48,6 +49,7 @@ public:
 
     Background& GetBackground() { return m_background; }
     Packs& GetPacks() { return m_packs; }
+    DidYouKnow& GetDidYouKnow() { return m_didYouKnow; }
     SaveData* GetSaveData() const { return m_saveData.get(); }
     LoadingAnimation* GetLoadingAnimation() const { return m_loadingAnimation.get(); }
     Sounds& GetSounds() { return m_sounds; }
@@ -62,6 +64,7 @@ public:
 private:
     Background m_background;
     Packs m_packs;
+    DidYouKnow m_didYouKnow;
     // Made by Init; they live as long as the application.
     std::unique_ptr<SaveData> m_saveData;
     std::unique_ptr<LoadingAnimation> m_loadingAnimation;

@@ -9,9 +9,13 @@ public:
 
     RateUsData();
 
+    // The saved fields only.
     void Clear();
 
     bool rated = false;
     int levelsToCompleteUntilDisplay = LEVELS_BEFORE_FIRST_DISPLAY;
     bool refusedForever = false;
+    // This run only: never saved, so every start of the game begins them afresh.
+    bool laterThisRun = false;
+    int levelsThisRun = 0;
 };

@@ -1,11 +1,15 @@
 #include "game/play/GMGame.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "engine/scheduler/Director.h"
 #include "game/app/ORV.h"
 #include "game/menu/Background.h"
 #include "game/menu/GMMainMenu.h"
+#include "game/menu/RateUs.h"
 #include "game/model/Level.h"
+#include "game/play/EOLNode.h"
 #include "game/play/FullGrid.h"
 #include "game/progress/Pack.h"
 #include "game/progress/PackSave.h"
@@ -16,6 +20,7 @@
 #include "kzlib/core/kzLog.h"
 #include "game/services/Ads.h"
 #include "kzlib/services/kzLeaderboards.h"
+#include "kzlib/services/kzShare.h"
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzScenix.h"
 #include "kzlib/loc/kzLoc.h"
@@ -48,12 +53,15 @@ GMGame::GMGame()
     AddManager(&m_hint.GetInstructions());
     AddManager(&m_showErrors.GetInstructions());
     AddManager(&m_tutorialHintShowErrors.GetInstructions());
+    AddManager(&m_tutorial);
+    AddManager(&m_tutorial.GetInstructions());
     AddManager(&m_topSection);
     AddManager(&m_eolAnim);
     // It does its work only when called; registered so that it lives and leaves with the mode.
     AddManager(&m_undo);
     m_topSection.AddElement("hint", &m_hint);
     m_topSection.AddElement("show_errors", &m_showErrors);
+    m_topSection.AddElement("tutorial", &m_tutorial);
     m_topSection.AddElement("tutorial_hse", &m_tutorialHintShowErrors);
     m_topSection.AddElement("level_number", &m_levelNumber);
     m_topSection.SetLevelOver([this] { return m_state >= GS_LEVEL_COMPLETE; });
@@ -171,6 +179,8 @@ bool GMGame::_LoadLevel(Pack* pack, int index) {
         m_tutorial.Stop();
         m_highlighter.Stop();
         m_grid->Unload();
+        // After the board: the lights' group still held the board's light sprites.
+        m_eolAnim.Release();
     }
     m_level = std::move(level);
     m_grid->Load(m_level.get());
@@ -326,7 +336,7 @@ bool GMGame::_CanChangeCell(const Coords& cell) {
     if (!IsTutorial() || m_tutorial.IsCellModifiable(cell)) {
         return true;
     }
-    m_tutorial.PressedInvalidCell(cell, CT_NONE);
+    m_tutorial.PressedInvalidCell(cell, m_input.typeToSet);
     return false;
 }
 
@@ -442,16 +452,32 @@ void GMGame::_OpenEndOfLevelScreen() {
     if (ORV* app = ORV::Get(); app != nullptr && m_level != nullptr && m_pack != nullptr) {
         app->GetAchievements().CheckAll(m_level->GetWidth(), m_pack->GetLevelDiff(static_cast<unsigned>(m_levelIndex)), &m_stats);
     }
+    if (m_pack != nullptr) {
+        if (EOLNode* screen = EOLNode::create(m_pack, m_levelIndex, m_completedBefore, m_completedAfter,
+                                              [this] { ContinueAfterEndOfLevel(); }, &m_stats)) {
+            addChild(screen, EOL_SCREEN_Z, EOL_SCREEN_TAG);
+            screen->Open(m_eolAnim.GetState() == EOLAnim::SKIPPED);
+        }
+    }
+    // Every completion counts down to the rate prompt, though only one popup opens at a time.
+    RateUs rate(SaveData::Main != nullptr ? &SaveData::Main->rateUs : nullptr);
+    kzUIPopup* ratePrompt = rate.LevelCompleted();
     if (kzUIPopup* popup = m_tooEasy.WantPopup()) {
         AddUIEvent("tooeasy", "");
         // An opened popup deletes itself once closed: the pointer is forgotten from then on.
         popup->params.onClose = [this] { m_eolPopup = nullptr; };
         m_eolPopup = popup->Open();
+        delete ratePrompt;
+        return;
+    }
+    if (ratePrompt != nullptr) {
+        AddUIEvent("rate", "open");
+        ratePrompt->params.onClose = [this] { m_eolPopup = nullptr; };
+        m_eolPopup = ratePrompt->Open();
     }
 }
 
 void GMGame::ContinueAfterEndOfLevel() {
-    removeChildByTag(EOL_SCREEN_TAG);
     GoToNextLevel();
     AddUIEvent("eol", "next");
     if (ORV* app = ORV::Get()) {
@@ -460,6 +486,9 @@ void GMGame::ContinueAfterEndOfLevel() {
 }
 
 void GMGame::GoToNextLevel() {
+    if (auto* screen = dynamic_cast<EOLNode*>(getChildByTag(EOL_SCREEN_TAG))) {
+        screen->Close();
+    }
     if (m_eolPopup != nullptr) {
         m_eolPopup->Close(false);
         m_eolPopup = nullptr;
@@ -573,8 +602,8 @@ bool GMGame::UICallback(const std::string& message) {
         return _HandlePlayMessage(message);
     }
     if (message.rfind("rateus:", 0) == 0) {
-        // The rate-the-game prompt answers here once it exists.
-        return false;
+        RateUs rate(SaveData::Main != nullptr ? &SaveData::Main->rateUs : nullptr);
+        return rate.UICallback(message.substr(std::strlen("rateus:")), this);
     }
     if (message.rfind("zoom:", 0) == 0) {
         return false;
@@ -584,8 +613,9 @@ bool GMGame::UICallback(const std::string& message) {
         kzGame* game = kzGame::Get();
         const std::string text =
             (game != nullptr ? game->GetGameNameLocalized() : std::string()) + ". " + kzGenerics::ShareURL("");
-        // The share sheet with its screenshot belongs to the phone services, not in this build yet.
-        kzLogError("GMGame: no share service for \"%s\"", text.c_str());
+        if (kzShare* share = kzShare::Get()) {
+            share->Share(text, engine::Director::getInstance()->getRunningScene());
+        }
         return true;
     }
     return false;
@@ -685,6 +715,10 @@ void GMGame::OnResolutionChange() {
     }
     if (m_level != nullptr) {
         _LayoutWholeBoard();
+    }
+    if (auto* screen = dynamic_cast<EOLNode*>(getChildByTag(EOL_SCREEN_TAG))) {
+        screen->Layout();
+        screen->Open(true);
     }
 }
 

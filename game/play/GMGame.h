@@ -46,6 +46,8 @@ public:
     // A correct board completes the level after this.
     static constexpr float EOL_COMPLETE_DELAY = 0.5f;
     static constexpr int EOL_SCREEN_TAG = 913246;
+    // Above the board and the play screen's bars.
+    static constexpr int EOL_SCREEN_Z = 90;
     // The share of the safe area's smaller side kept free around the board.
     static constexpr float BOARD_MARGIN = 0.015f;
 

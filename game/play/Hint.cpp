@@ -277,6 +277,8 @@ bool Hint::Show(bool show, HintType type, std::function<void()> onClosed) {
 }
 
 void Hint::_OpenPopup(const char* textId, RC* rc, CType type, std::function<void()> onClosed) {
+    // The strip shows this hint while the popup is open: not the text of an earlier one.
+    m_instructions->Clear();
     std::string text = kzLoc::GetText(textId);
     if (std::string(textId) == "tuto3.2") {
         text += "\n";

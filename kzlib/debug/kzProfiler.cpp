@@ -67,6 +67,7 @@ void kzProfiler::EndFrame() {
     }
     m_recording = m_enabled;
     m_frame.clear();
+    m_managerSections.clear();
 }
 
 void kzProfiler::_AddToHistory() {
@@ -157,11 +158,24 @@ void kzProfiler::_DrawHistory() const {
     }
 }
 
-std::string kzProfiler::_SectionName(kzManager* manager) {
+std::string kzProfiler::_BaseName(kzManager* manager) {
     if (!manager->GetName().empty()) {
         return manager->GetName();
     }
     char address[32];
     std::snprintf(address, sizeof(address), "%p", static_cast<void*>(manager));
     return address;
+}
+
+const std::string& kzProfiler::_SectionName(kzManager* manager) {
+    const auto known = m_managerSections.find(manager);
+    if (known != m_managerSections.end()) {
+        return known->second;
+    }
+    const std::string base = _BaseName(manager);
+    std::string name = base;
+    for (int repeat = 2; m_frame.count(name) != 0; ++repeat) {
+        name = base + " #" + std::to_string(repeat);
+    }
+    return m_managerSections.emplace(manager, name).first->second;
 }

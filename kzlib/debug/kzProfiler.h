@@ -29,7 +29,9 @@ public:
 
     void Start(const std::string& name);
     void End(const std::string& name);
-    // The section named after the manager, or after its address when it has no name.
+    // The section named after the manager, or after its address when it has no name. Managers
+    // of one class in one frame (a mode may own several) get "Name #2", "Name #3"... in the
+    // order they start, so each keeps a section of its own.
     void Start(kzManager* manager);
     void End(kzManager* manager);
 
@@ -54,7 +56,9 @@ public:
     std::vector<std::string> _CurvesToShow() const;
 
 private:
-    static std::string _SectionName(kzManager* manager);
+    static std::string _BaseName(kzManager* manager);
+    // The manager's section in this frame: made at its first start.
+    const std::string& _SectionName(kzManager* manager);
     static double _Duration(const prof_info& info) { return info.end - info.start; }
     void _AddToHistory();
     static void _DrawChart(const char* title, Frame frame);
@@ -63,6 +67,7 @@ private:
     std::function<double()> m_clock;
     int m_depth = 0;
     Frame m_frame;
+    std::map<const kzManager*, std::string> m_managerSections;
     Frame m_slowest;
     std::map<std::string, std::vector<double>> m_history;
     int m_historyLength = DEFAULT_HISTORY_LENGTH;

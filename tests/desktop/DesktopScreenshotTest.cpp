@@ -58,6 +58,44 @@ struct Board {
         left = x + bw / 2 - 2 * cell;
         top = h - (y + bh / 2 + 2 * cell);  // in image rows, from the top
     }
+    // The tutorial's texts above the board take a height the layout gives them from their
+    // wording, so the board's height is found in the picture: from the lowest row of the
+    // board's blue frame under the third column, the frame's ends along that row give the
+    // board's width, and the board is square.
+    bool FindInImage(const engine::Image& image) {
+        const auto rim = [&image](int x, int y) {
+            const std::uint8_t* p = image.pixels().data() + (static_cast<size_t>(y) * image.width() + x) * 4;
+            return p[2] > 150 && p[2] > p[0] + 50;
+        };
+        // A third of the largest cell right of the centre: within the third column's rim, clear
+        // of the gap between the middle columns.
+        const int centreX = static_cast<int>(left + 2 * cell + cell / 3);
+        int bottom = image.height() - 1;
+        while (bottom > 0 && !rim(centreX, bottom)) {
+            --bottom;
+        }
+        // Above the rounded corners, where the frame spans the board's whole width: a first
+        // measure near the bottom, then again a third of a cell up.
+        const auto measure = [&](int row) {
+            int l = centreX;
+            int r = centreX;
+            for (int x = 0; x < image.width(); ++x) {
+                if (rim(x, row)) {
+                    l = std::min(l, x);
+                    r = std::max(r, x);
+                }
+            }
+            cell = static_cast<float>(r - l + 1) / 4;
+            left = static_cast<float>(l);
+        };
+        if (bottom < 10) {
+            return false;
+        }
+        measure(bottom - 10);
+        measure(std::max(0, bottom - static_cast<int>(cell / 3)));
+        top = static_cast<float>(bottom + 1) - 4 * cell;
+        return cell > 0;
+    }
     // The centre of cell (cx, cy), row 0 at the top, in image coordinates.
     std::pair<int, int> Centre(int cx, int cy) const {
         return {static_cast<int>(left + (cx + 0.5f) * cell), static_cast<int>(top + (cy + 0.5f) * cell)};
@@ -120,7 +158,8 @@ TEST_P(DesktopScreenshotTest, TheLoadingScreenThenTheFirstTutorialBoard) {
     EXPECT_LT(rightEnd, 130);
     EXPECT_GT(rightEnd, sky + 20);
 
-    const Board layout(screen);
+    Board layout(screen);
+    ASSERT_TRUE(layout.FindInImage(*board));
     const auto pixel = [&](int x, int y) {
         const auto [px, py] = layout.Centre(x, y);
         return At(*board, px, py);

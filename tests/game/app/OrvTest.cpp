@@ -145,11 +145,15 @@ TEST_F(OrvTest, ATurnedScreenLaysTheBoardAndTheBackgroundOutAgain) {
     Launch();
     ASSERT_TRUE(RunUntil(Playing));
     const engine::Rect landscape = GMGame::Get()->GetBoardRect();
+    const float landscapeStrip = GMGame::Get()->GetTopSection().GetRect().size.height * 720;
     m_game->onScreenSizeChanged(720, 1280);
     Frames(3);
     const engine::Rect portrait = GMGame::Get()->GetBoardRect();
+    const float portraitStrip = GMGame::Get()->GetTopSection().GetRect().size.height * 1280;
     EXPECT_NEAR(portrait.size.width, 720 - 21.6f, 0.1f);
-    EXPECT_GT(portrait.size.height, landscape.size.height);
+    // The tutorial's texts above the board take more of a narrow screen: the board and its strip
+    // together are what grows.
+    EXPECT_GT(portrait.size.height + portraitStrip, landscape.size.height + landscapeStrip);
     EXPECT_EQ(m_game->GetBackground().GetGeneratedValue(), 0);  // asked for by the mode
     auto* picture = dynamic_cast<engine::Sprite*>(m_game->GetScene()->getChildByName(Background::NODE_NAME));
     ASSERT_NE(picture, nullptr);
@@ -306,6 +310,8 @@ TEST_F(OrvTest, TheBoardIsFittedInThePartOfTheScreenLeftToItInBothOrientations) 
         if (c.height > c.width) {
             c.board.size.height -= GMGame::Get()->GetInGameMenu().GetMenuRect().size.height * c.height;
         }
+        // The first run is the tutorial, whose texts make the strip taller than the level number.
+        c.board.size.height -= (GMGame::Get()->GetTopSection().GetRect().size.height - 0.12f) * c.height;
         const engine::Rect& rect = GMGame::Get()->GetBoardRect();
         EXPECT_NEAR(rect.origin.x, c.board.origin.x, 0.1f) << c.width;
         EXPECT_NEAR(rect.origin.y, c.board.origin.y, 0.1f) << c.width;

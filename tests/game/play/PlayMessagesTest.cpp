@@ -65,7 +65,7 @@ TEST_F(PlayMessages, WhatIsHandled) {
         bool handled;
     };
     const Case cases[] = {
-        {"zoom:anything", false}, {"rateus:later", false}, {"nothing_known", false}, {"share", true},
+        {"zoom:anything", false}, {"rateus:later", true}, {"rateus:maybe", false}, {"nothing_known", false}, {"share", true},
         {"retry:no", true},       {"undo", true},          {"hint", true},
     };
     for (const Case& c : cases) {

@@ -39,6 +39,33 @@ TEST(kzProfiler, NestsSectionsAndNamesManagerSectionsAfterTheirClass) {
     EXPECT_EQ(profiler.GetFrame().at("Sounds").depth, 1);
 }
 
+TEST(kzProfiler, ManagersOfOneClassEachKeepASectionOfTheirOwn) {
+    testsupport::LogCapture capture;
+    kzProfiler profiler;
+    profiler.SetEnabled(true);
+    profiler.EndFrame();
+    Sounds first, second, third;
+    for (Sounds* sounds : {&first, &second, &third}) {
+        sounds->Install();
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        profiler.Start("all");
+        for (Sounds* sounds : {&first, &second, &third}) {
+            profiler.Start(sounds);
+            profiler.End(sounds);
+        }
+        profiler.End("all");
+        for (const char* name : {"Sounds", "Sounds #2", "Sounds #3"}) {
+            ASSERT_EQ(profiler.GetFrame().count(name), 1u) << name;
+            EXPECT_EQ(profiler.GetFrame().at(name).depth, 1) << name;
+        }
+        profiler.EndFrame();
+    }
+    EXPECT_FALSE(capture.contains("already started?"));
+    EXPECT_FALSE(capture.contains("already ended?"));
+    EXPECT_EQ(profiler.GetHistory().count("Sounds #3"), 1u);
+}
+
 TEST(kzProfiler, SectionOpenedOrClosedTwiceIsReported) {
     testsupport::LogCapture capture;
     kzProfiler profiler;
