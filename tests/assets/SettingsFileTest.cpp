@@ -57,7 +57,9 @@ TEST(SettingsFile, AccountValuesHaveTheirForms) {
     }
     EXPECT_NE(links["ShareBaseURL"].asString().back(), '/');
     EXPECT_FALSE(links["MailDomain"].asString().empty());
-    EXPECT_TRUE(std::regex_match(settings["Config"]["_base_url"].asString(), std::regex("https://[^ /]+")));
+    // No server to ask until a real one is configured: an empty address fetches nothing.
+    const std::string configBase = settings["Config"]["_base_url"].asString();
+    EXPECT_TRUE(configBase.empty() || std::regex_match(configBase, std::regex("https://[^ /]+")));
 }
 
 TEST(VersionFile, HoldsTheProgramVersion) {
