@@ -8,6 +8,7 @@
 #include "game/app/LoadingAnimation.h"
 #include "game/debug/TestkzUIPopup.h"
 #include "game/menu/GMMainMenu.h"
+#include "game/menu/LanguageSelection.h"
 #include "game/play/GMGame.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/audio/kzAudio.h"
@@ -123,11 +124,15 @@ void ORV::PlaySound(kzUIType type) {
 }
 
 bool ORV::UICallback(const std::string& message, kzUIType type) {
-    const bool handled =
-        message.rfind("caui", 0) == 0 ? m_cloudAchUI.UICallback(message) : kzGame::UICallback(message, type);
+    bool handled = false;
+    if (message.rfind("caui", 0) == 0) {
+        handled = m_cloudAchUI.UICallback(message);
+    } else if (message.rfind("language_", 0) == 0) {
+        handled = LanguageSelection::UICallback(message);
+    } else {
+        handled = kzGame::UICallback(message, type);
+    }
     PlaySound(type);
-    // The language popup's "language_" messages go on to their controller here once it exists;
-    // until then the game mode's answer stands.
     return handled;
 }
 

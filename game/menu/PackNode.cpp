@@ -92,6 +92,8 @@ void PackNode::_AddListEntry() {
         total = static_cast<int>(save->completed.size());
     }
     kzUILayoutableMenu* menu = kzUI::CreateMenu(this, getName());
+    // The button and its labels are centred on the planet, which sits at the node's centre.
+    kzScenix::PlaceAtCenter(this, menu);
     engine::Node* normal = kzScenix::Node("normal");
     engine::Node* selected = kzScenix::Node("selected");
     kzMenuItemSprite* item = kzMenuItemSprite::create(normal, selected, [this](engine::Ref*) { _Pressed(); });

@@ -37,7 +37,7 @@ bool FullGrid::Load(Level* level) {
     engine::SpriteFrame* cell = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(CELL_FRAME);
     if (level == nullptr || cell == nullptr || cell->getOriginalSize().width <= 0 || cell->getOriginalSize().height <= 0) {
         // Every board size is measured in this picture's cells.
-        kzLogError("no cell picture %s to build the board with", CELL_FRAME);
+        kzLogError("FullGrid: no cell picture %s to build the board with", CELL_FRAME);
         return false;
     }
     m_level = level;

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "game/menu/GMMainMenu.h"
+#include "game/menu/Settings.h"
 #include "game/play/GMGame.h"
 #include "game/play/Hint.h"
 #include "game/play/ShowErrors.h"
 #include "game/play/ShowErrorsNode.h"
 #include "game/progress/Pack.h"
 #include "game/ui/UI.h"
-#include "kzlib/core/kzLog.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzButtonLayerSelector.h"
 #include "kzlib/ui/kzGraphics.h"
@@ -250,12 +250,23 @@ void InGameMenu::AddUIEvent(const std::string& action) {
 
 void InGameMenu::_OpenHowToPlay() {
     AddUIEvent("howtoplay_game");
-    // The how-to-play pages belong to the settings screen, which this build does not have yet.
-    kzLogError("InGameMenu: no how-to-play screen to open");
+    Settings::HowToPlayPopup()->Open();
 }
 
 void InGameMenu::_OpenSettings() {
     AddUIEvent("settings");
-    // The settings menu is the settings screen's, which this build does not have yet.
-    kzLogError("InGameMenu: no settings screen to open");
+    const kzButtonLayerSelector* layers = kzButtonLayerSelector::Get();
+    // The submenu holds the current layer; the settings popup opens above it.
+    const int layer = (layers != nullptr ? layers->currentLayer : 0) + 1;
+    kzUIPopup* popup = kzUIPopup::Create("settings");
+    popup->params.buttons = kzUIPopupButtons::OkNoUIMessage;
+    popup->params.additionalNode = Settings::CreateSettingsMenu(layer, false);
+    popup->params.buttonLayer = layer;
+    popup->params.backCloses = true;
+    popup->params.tapOutsideCloses = true;
+    popup->params.vpOuterWidthLandscape = BOX_WIDTH_LANDSCAPE;
+    popup->params.vpOuterWidthPortrait = BOX_WIDTH_PORTRAIT;
+    popup->params.vpInnerWidthLandscape = TEXT_WIDTH_LANDSCAPE;
+    popup->params.vpInnerWidthPortrait = TEXT_WIDTH_PORTRAIT;
+    popup->Open();
 }

@@ -14,6 +14,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/Sprite.h"
 #include "game/app/ORV.h"
+#include "game/menu/GMMainMenu.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzGraphics.h"
@@ -149,6 +150,10 @@ kzUILayoutableMenuItemSprite* CreateButton(engine::Menu* menu, const std::string
     kzUILayoutableMenuItemSprite* item = nullptr;
     item = kzUI::CreateButton(menu, "button_bg.png", [callback = std::move(callback), uiType](
                                                          kzUILayoutableMenuItemSprite* self) {
+        // A row lifted at the end of a drag of the main menu's list was scrolled, not chosen.
+        if (GMMainMenu* mainMenu = GMMainMenu::Get(); mainMenu != nullptr && mainMenu->IsAnySwipeActive()) {
+            return;
+        }
         float x = 0;
         kzInput* input = kzInput::Get();
         if (kzGesture* gesture = input != nullptr ? input->GetGesture(0) : nullptr;

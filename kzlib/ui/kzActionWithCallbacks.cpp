@@ -10,7 +10,7 @@ kzActionWithCallbacks* kzActionWithCallbacks::create(engine::ActionInterval* inn
 
 bool kzActionWithCallbacks::init(engine::ActionInterval* inner) {
     if (inner == nullptr) {
-        kzLogError("no action to call back from");
+        kzLogError("kzActionWithCallbacks: no action to call back from");
         return false;
     }
     m_inner = inner;

@@ -37,7 +37,7 @@ kzAnimateSync* kzAnimateSync::create(engine::Sprite* master, int tag, engine::An
 
 bool kzAnimateSync::init(engine::Sprite* master, int tag, engine::Animation* animation) {
     if (master == nullptr || animation == nullptr) {
-        kzLogError("an animation sync needs a master sprite and an animation");
+        kzLogError("kzAnimateSync: no master sprite or animation to sync with");
         return false;
     }
     m_master = master;

@@ -43,7 +43,7 @@ void kzGraphics::Install() {
     if (_ReadScreen(frame, safe)) {
         _ComputeScreenInfos(frame, safe);
     } else {
-        kzLogError("no view to read the screen from");
+        kzLogError("kzGraphics: no view to read the screen from");
     }
     blankTexture = engine::TextureCache::getInstance().addImage("blank.png");
     if (blankTexture == nullptr) {

@@ -140,7 +140,7 @@ void kzLabel::ScaleToFit(float width, float minScale, float maxScale) {
     updateContent();
     const float contentWidth = getContentSize().width;
     if (contentWidth <= 0) {
-        kzLogError("can't fit a label of no width");
+        kzLogError("kzLabel: can't fit a label of no width");
         return;
     }
     if (minScale != -1 && maxScale != -1) {

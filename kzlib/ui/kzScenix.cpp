@@ -73,7 +73,7 @@ engine::Sprite* CreateBlankSprite(const std::string&, int w, int h, const engine
         h /= 2;
     }
     if (w <= 0 || h <= 0) {
-        kzLogError("blank sprite of no size (%dx%d)", w, h);
+        kzLogError("kzScenix: blank sprite of no size (%dx%d)", w, h);
         return nullptr;
     }
     std::vector<std::uint8_t> pixels;
@@ -155,7 +155,7 @@ engine::SpriteFrame* _GenSubSpriteFrame(engine::SpriteFrame* frame, const engine
 
 engine::Scale9Sprite* GenSubScale9Sprite(engine::SpriteFrame* frame, const engine::Rect& caps, kzUIPosition band) {
     if (frame == nullptr) {
-        kzLogError("no frame to cut a band from");
+        kzLogError("kzScenix: no frame to cut a band from");
         return nullptr;
     }
     engine::Rect bandCaps;
@@ -191,7 +191,7 @@ void ScaleXRelative(engine::Node* ref, engine::Node* node, float factor, bool re
     };
     const float nodeWidth = widthOf(node, nodeByBox);
     if (nodeWidth == 0) {
-        kzLogError("can't scale a node of no width");
+        kzLogError("kzScenix: can't scale a node of no width");
         return;
     }
     node->setScale(widthOf(ref, refByBox) / nodeWidth * factor);

@@ -46,7 +46,7 @@ engine::ActionInterval* kzTween::Tween(engine::ActionInterval* action, kzTweenTy
         return nullptr;
     }
     if (action == nullptr) {
-        kzLogError("no action to tween");
+        kzLogError("kzTween: no action to tween");
         return nullptr;
     }
     return engine::EaseAction::create(action, ease->kind, ease->parameter);

@@ -45,7 +45,7 @@ void kzUILayoutable::OnResolutionChange() {
 
 void kzUILayoutable::AddLayout(kzUILayout* layout, kzOrientation orientation) {
     if (layout == nullptr) {
-        kzLogError("no layout to add");
+        kzLogError("kzUILayoutable: no layout to add");
         return;
     }
     const std::string key = layout->Name.empty() ? EMPTY_NAME_KEY : layout->Name;
@@ -170,7 +170,7 @@ void kzUILayoutable::_ComputeLayout(const kzUILayout* layout, engine::Vec2* posi
     *scale = engine::Vec2(node->getScaleX(), node->getScaleY());
     *alpha = layout->Alpha;
     if (graphics == nullptr) {
-        kzLogError("no screen metrics to lay out with");
+        kzLogError("kzUILayoutable: no screen metrics to lay out with");
         return;
     }
     const float SW = graphics->resolution.width;
@@ -344,7 +344,7 @@ void kzUILayoutable::ApplyInterpolatedLayout(float t, const std::string& nameA, 
     const kzUILayout* a = _FindLayoutByName(nameA, orientation);
     const kzUILayout* b = _FindLayoutByName(nameB, orientation);
     if (a == nullptr || b == nullptr) {
-        kzLogError("no layout to interpolate between %s and %s", nameA.c_str(), nameB.c_str());
+        kzLogError("kzUILayoutable: no layout to interpolate between %s and %s", nameA.c_str(), nameB.c_str());
         return;
     }
     engine::Vec2 positionA;

@@ -13,7 +13,7 @@
 
 #include "engine/resources/Image.h"
 #include "tests/support/TempFolder.h"
-#include "tests/tools/ToolRun.h"
+#include "tests/support/DesktopRun.h"
 
 namespace {
 
@@ -133,9 +133,9 @@ TEST_P(DesktopScreenshotTest, TheLoadingScreenThenTheFirstTutorialBoard) {
     const Screen screen = GetParam();
     std::ofstream(m_folder.path() + "/session.txt") << "wait 0.25\nscreenshot loading.png\nwait 3\nscreenshot board.png\n";
     const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
-    const testsupport::ToolRun run = testsupport::runTool(
-        "cd " + m_folder.path() + " && mkdir -p home && HOME=" + m_folder.path() + "/home XDG_DATA_HOME= SDL_AUDIODRIVER=dummy " + KZ_DESKTOP,
-        "--headless -r" + size + " --script session.txt");
+    const testsupport::ToolRun run = testsupport::runDesktop(
+        "cd " + m_folder.path() + " && mkdir -p home && HOME=" + m_folder.path() + "/home XDG_DATA_HOME= SDL_AUDIODRIVER=dummy " + KZ_DESKTOP +
+        " --headless -r" + size + " --script session.txt");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::optional<engine::Image> loading = Load("loading.png");
     const std::optional<engine::Image> board = Load("board.png");

@@ -10,8 +10,8 @@
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/scene/Scene.h"
-#include "engine/window/Window.h"
 #include "tests/support/HeadlessDirector.h"
+#include "tests/support/OffscreenGL.h"
 
 namespace enginetest {
 
@@ -27,23 +27,19 @@ protected:
     void TearDown() override;
 
     engine::Scene* scene() const { return m_headless.scene(); }
-    engine::GLRenderer& renderer() const { return *m_renderer; }
+    engine::GLRenderer& renderer() const { return *m_gl->renderer(); }
     // Runs one frame and reads back what it drew.
     engine::Image drawFrame();
 
     testsupport::HeadlessDirector m_headless;
-    std::unique_ptr<engine::Window> m_window;
-    std::unique_ptr<engine::GLRenderer> m_renderer;
+    std::unique_ptr<testsupport::OffscreenGL> m_gl;
 };
 
 // Straight-alpha pixels, rows from the top, made into a texture (autoreleased).
 engine::Texture2D* textureOf(int width, int height, const std::vector<engine::Color4B>& pixels);
 engine::Texture2D* solidTexture(int width, int height, const engine::Color4B& color);
 
-// The pixel at (x, y), y counted up from the bottom row as scene coordinates are.
-engine::Color4B pixelAt(const engine::Image& image, int x, int y);
-// Every channel within tolerance; the message names the place and both colours.
-::testing::AssertionResult pixelIs(const engine::Image& image, int x, int y, const engine::Color3B& expected,
-                                   int tolerance = 3);
+using testsupport::pixelAt;
+using testsupport::pixelIs;
 
 }  // namespace enginetest

@@ -21,6 +21,7 @@
 #include "kzlib/save/kzSaveRWWrapperFilename.h"
 #include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
 #include "tests/game/play/PlayScreen.h"
+#include "tests/support/DesktopRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -151,9 +152,9 @@ TEST(FirstRun, TheTutorialIsPlayedThroughToTheLevelAfterIt) {
     std::ofstream(scriptFile) << script.str();
 
     const std::string command = "HOME=" + home.path() + " SDL_AUDIODRIVER=dummy " + KZ_DESKTOP +
-                                " --headless --script " + scriptFile + " -r1280x720 > " + home.path() +
-                                "desktop.log 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+                                " --headless --script " + scriptFile + " -r1280x720";
+    const testsupport::ToolRun run = testsupport::runDesktop(command, home.path() + "desktop.log");
+    ASSERT_EQ(run.status, 0) << command << "\n" << run.output;
     for (const std::string& shot : shots) {
         EXPECT_TRUE(std::filesystem::exists(out + shot)) << shot;
     }

@@ -270,9 +270,11 @@ TEST_F(PlayParts, TheSubmenuRowsAndWhatTheySend) {
     row(1)->activate();
     EXPECT_TRUE(log.contains("UI Message: submenu:retry"));
     row(4)->activate();
-    EXPECT_TRUE(log.contains("no how-to-play screen"));
+    kzUIPopup* howToPlay = kzUIPopup::FindOpenedPopupByName("howtoplay");
+    ASSERT_NE(howToPlay, nullptr);
+    howToPlay->Close(true);
     row(5)->activate();
-    EXPECT_TRUE(log.contains("no settings screen"));
+    EXPECT_NE(kzUIPopup::FindOpenedPopupByName("settings"), nullptr);
     row(6)->activate();
     EXPECT_TRUE(log.contains("UI Message: submenu:back_to_menu"));
     row(0)->activate();

@@ -18,6 +18,7 @@
 #include "kzlib/save/kzSaveRWWrapperFilename.h"
 #include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
 #include "tests/game/play/PlayScreen.h"
+#include "tests/support/DesktopRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -134,9 +135,9 @@ TEST(PlaySession, TheFirstLevelOfPackBIsSolvedWithTapsAndDrags) {
         std::filesystem::remove(out + shot);
     }
     const std::string command = "HOME=" + home.path() + " XDG_DATA_HOME=" + home.path() + ".local/share SDL_AUDIODRIVER=dummy " + KZ_DESKTOP +
-                                " --headless --script " + scriptFile + " -r1280x720 -level=B:0 > " + home.path() +
-                                "desktop.log 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+                                " --headless --script " + scriptFile + " -r1280x720 -level=B:0";
+    const testsupport::ToolRun run = testsupport::runDesktop(command, home.path() + "desktop.log");
+    ASSERT_EQ(run.status, 0) << command << "\n" << run.output;
     for (const char* shot : {"before.png", "hint.png", "after.png"}) {
         EXPECT_TRUE(std::filesystem::exists(out + shot)) << shot;
     }

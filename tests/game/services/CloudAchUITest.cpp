@@ -13,7 +13,6 @@
 #include "engine/render/GLRenderer.h"
 #include "engine/scheduler/Director.h"
 #include "engine/resources/Image.h"
-#include "engine/window/Window.h"
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "kzlib/loc/kzLoc.h"
@@ -32,6 +31,7 @@
 #include "kzlib/ui/kzUIPopup.h"
 #include "tests/support/HeadlessDirector.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OffscreenGL.h"
 
 namespace {
 
@@ -108,17 +108,12 @@ protected:
     }
 
     void _OpenRenderer() {
-        engine::Window::Options options;
-        options.title = "cloud popup";
-        options.width = 1280;
-        options.height = 720;
-        options.headless = true;
-        m_window = engine::Window::open(options);
-        if (m_window) {
-            m_renderer = engine::GLRenderer::create(m_window->getDrawableSize());
+        m_gl = testsupport::OffscreenGL::open("cloud popup", 1280, 720);
+        if (m_gl) {
+            m_renderer = m_gl->renderer();
         }
         if (m_renderer) {
-            m_headless.director().setRenderer(m_renderer.get());
+            m_headless.director().setRenderer(m_renderer);
         }
     }
 
@@ -153,8 +148,8 @@ protected:
         return label ? label->getString() : std::string();
     }
 
-    std::unique_ptr<engine::Window> m_window;
-    std::unique_ptr<engine::GLRenderer> m_renderer;
+    std::unique_ptr<testsupport::OffscreenGL> m_gl;
+    engine::GLRenderer* m_renderer = nullptr;
     testsupport::HeadlessDirector m_headless{1280, 720};
     kzLoc m_loc;
     kzUI m_ui;
@@ -311,15 +306,12 @@ protected:
             GTEST_SKIP() << "no OpenGL ES 2 context on SDL's offscreen driver";
         }
     }
-    // The colour of an item's background just inside its left end, beside its label, from a
-    // frame read back (rows from the top).
+    // The colour of an item's background just inside its left end, beside its label.
     static engine::Color4B BackgroundColour(const engine::Image& image, engine::MenuItemSprite* item) {
         engine::Rect box;
         kzScenix::ComputeBoundingBoxRecursively(item->getNormalImage(), box, true);
-        const int x = static_cast<int>(box.getMinX() + 0.05f * box.size.width);
-        const int y = image.height() - 1 - static_cast<int>(box.getMidY());
-        const std::uint8_t* p = image.pixels().data() + (static_cast<size_t>(y) * image.width() + x) * 4;
-        return engine::Color4B(p[0], p[1], p[2], p[3]);
+        return testsupport::pixelAt(image, static_cast<int>(box.getMinX() + 0.05f * box.size.width),
+                                    static_cast<int>(box.getMidY()));
     }
     static bool IsButtonGreen(const engine::Color4B& c) { return c.g > c.b && c.g > c.r + 10; }
     static std::string Text(const engine::Color4B& c) {

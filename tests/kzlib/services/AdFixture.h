@@ -34,6 +34,20 @@ inline const char* EventName(kzAdsEvent event) {
     return "?";
 }
 
+// The "ads" events sent since the last call: the values of their parameters in order.
+inline Lines TakeAdsEvents() {
+    Lines lines;
+    for (const engine::AnalyticsHost::Event& event : engine::AnalyticsHost::instance().events("ads")) {
+        std::string line;
+        for (const engine::AnalyticsHost::Param& param : event.params) {
+            line += (line.empty() ? "" : " ") + std::get<std::string>(param.value);
+        }
+        lines.push_back(line);
+    }
+    engine::AnalyticsHost::instance().clear();
+    return lines;
+}
+
 // An ads manager (listener, forced state) and the analytics manager, with the hosts emptied.
 class AdFixture : public ::testing::Test {
 protected:
@@ -61,19 +75,7 @@ protected:
         return lines;
     }
 
-    // The "ads" events sent since the last call: the values of their parameters in order.
-    static Lines AdsEvents() {
-        Lines lines;
-        for (const engine::AnalyticsHost::Event& event : engine::AnalyticsHost::instance().events("ads")) {
-            std::string line;
-            for (const engine::AnalyticsHost::Param& param : event.params) {
-                line += (line.empty() ? "" : " ") + std::get<std::string>(param.value);
-            }
-            lines.push_back(line);
-        }
-        engine::AnalyticsHost::instance().clear();
-        return lines;
-    }
+    static Lines AdsEvents() { return TakeAdsEvents(); }
 
     Lines Heard() {
         Lines lines;

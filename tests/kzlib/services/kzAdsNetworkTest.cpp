@@ -1,11 +1,9 @@
 #include <memory>
 #include <string>
-#include <variant>
 
 #include <gtest/gtest.h>
 
 #include "engine/host/AdNetworkHost.h"
-#include "engine/host/AnalyticsHost.h"
 #include "engine/host/JavaHost.h"
 #include "kzlib/services/kzAds.h"
 #include "kzlib/services/kzAdsGoogleAds.h"
@@ -50,18 +48,7 @@ protected:
         }
     }
 
-    static Lines AdsEvents() {
-        Lines lines;
-        for (const engine::AnalyticsHost::Event& event : engine::AnalyticsHost::instance().events("ads")) {
-            std::string line;
-            for (const engine::AnalyticsHost::Param& param : event.params) {
-                line += (line.empty() ? "" : " ") + std::get<std::string>(param.value);
-            }
-            lines.push_back(line);
-        }
-        engine::AnalyticsHost::instance().clear();
-        return lines;
-    }
+    static Lines AdsEvents() { return adtest::TakeAdsEvents(); }
 
     kzAdBase* Rewarded() const { return kzAds::Get()->Ad(kzAdType::REWARDED); }
 

@@ -16,37 +16,19 @@
 #include "kzlib/ui/kzSwipeDotsNode.h"
 #include "kzlib/ui/kzSwipes.h"
 #include "kzlib/ui/kzUI.h"
-#include "tests/support/HeadlessDirector.h"
+#include "tests/kzlib/ui/kzSwipeTestScreen.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
-constexpr float DT = 1.0f / 60;
 constexpr float PAGE = 200;
 constexpr float MOVE_TIME = 0.25f;
 const engine::Rect WHOLE(0, 0, 1, 1);
 
-// Five pages of 200 pixels from x 0 on a 640 x 480 screen of 100 pixels a centimetre, stepped
-// as the application steps them: the engine's actions, then the managers.
-class kzSwipeSteppedTest : public ::testing::Test {
+// Five pages of 200 pixels from x 0 on the swipe screen.
+class kzSwipeSteppedTest : public ::testing::Test, protected kztest::kzSwipeTestScreen {
 protected:
-    kzSwipeSteppedTest() : headless(640, 480) {
-        headless.view().setDPI(254);
-        graphics.Install();
-        input.Install();
-        content = engine::Node::create();
-        content->setPositionY(33);
-        headless.scene()->addChild(content);
-    }
-
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            headless.runFrames(1, DT);
-            input.Update(DT);
-            swipes.Update(DT);
-            input.PostUpdate(DT);
-        }
-    }
+    kzSwipeSteppedTest() { content->setPositionY(33); }
 
     void InitPages(kzSwipeStepped& swipe, int step) {
         swipe.Init(WHOLE, content, 5, 0, PAGE, step, horizontal, -1);
@@ -71,12 +53,6 @@ protected:
 
     void WaitForTheMove() { Frame(static_cast<int>(MOVE_TIME / DT) + 2); }
 
-    testsupport::HeadlessDirector headless;
-    kzUI ui;
-    kzGraphics graphics;
-    kzInput input;
-    kzSwipes swipes;
-    engine::Node* content = nullptr;
 };
 
 TEST_F(kzSwipeSteppedTest, AReleaseMovesOnePageAfterAFastFlickOrALongDragOnly) {

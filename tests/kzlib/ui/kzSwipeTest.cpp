@@ -12,34 +12,16 @@
 #include "kzlib/ui/kzButtonLayerSelector.h"
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzUI.h"
-#include "tests/support/HeadlessDirector.h"
+#include "tests/kzlib/ui/kzSwipeTestScreen.h"
 
 namespace {
 
-constexpr float DT = 1.0f / 60;
 const engine::Rect WHOLE(0, 0, 1, 1);
 const engine::Rect LEFT_HALF(0, 0, 0.5f, 1);
 
-// A 640 x 480 screen of 100 pixels a centimetre with the input and swipe managers, stepped as
-// the application steps them: the engine's actions, then the managers.
-class kzSwipeTest : public ::testing::Test {
+// The swipe screen with a button layer selector beside it.
+class kzSwipeTest : public ::testing::Test, protected kztest::kzSwipeTestScreen {
 protected:
-    kzSwipeTest() : headless(640, 480) {
-        headless.view().setDPI(254);
-        graphics.Install();
-        input.Install();
-        content = engine::Node::create();
-        headless.scene()->addChild(content);
-    }
-
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            headless.runFrames(1, DT);
-            input.Update(DT);
-            swipes.Update(DT);
-            input.PostUpdate(DT);
-        }
-    }
 
     // A vertical swipe of content between y -500 and 0, ready for a finger.
     void InitVertical(kzSwipe& swipe, const engine::Rect& area = WHOLE, bool inertia = true) {
@@ -57,13 +39,7 @@ protected:
         }
     }
 
-    testsupport::HeadlessDirector headless;
-    kzUI ui;
     kzButtonLayerSelector selector;
-    kzGraphics graphics;
-    kzInput input;
-    kzSwipes swipes;
-    engine::Node* content = nullptr;
 };
 
 struct TakeCase {

@@ -3,25 +3,20 @@
 // folder, each frame is also saved there.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
-#include "engine/render/GLRenderer.h"
-#include "engine/resources/Image.h"
-#include "engine/resources/SpriteFrame.h"
 #include "engine/resources/SpriteFrameCache.h"
-#include "engine/resources/Texture2D.h"
 #include "engine/scheduler/Director.h"
 #include "engine/widgets/ProgressTimer.h"
-#include "engine/window/Window.h"
 #include "kzlib/ui/BiSprite.h"
 #include "kzlib/ui/kzScrollbarNode.h"
 #include "kzlib/ui/kzSwipe.h"
 #include "kzlib/ui/kzSwipes.h"
 #include "tests/kzlib/ui/kzUITestScreen.h"
+#include "tests/support/OffscreenGL.h"
 
 namespace {
 
@@ -36,42 +31,25 @@ const Color GREY(90, 90, 90);
 const Color WHITE(255, 255, 255);
 const Color GREEN(0, 200, 0);
 
-void AddFrame(const std::string& name, const Color& color, int width, int height) {
-    std::vector<std::uint8_t> pixels;
-    for (int i = 0; i < width * height; ++i) {
-        pixels.insert(pixels.end(), {color.r, color.g, color.b, 255});
-    }
-    engine::Texture2D* texture = engine::Texture2D::create(*engine::Image::fromRgba(width, height, std::move(pixels)));
-    engine::SpriteFrameCache::getInstance().addSpriteFrame(
-        engine::SpriteFrame::create(texture, engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height))),
-        name);
-}
-
 class kzUIPeripheryRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::FileUtils::getInstance().setResourceRoot(KZ_TEST_FIXTURES "/engine");
-        engine::Window::Options options;
-        options.title = "ui periphery render test";
-        options.width = WIDTH;
-        options.height = HEIGHT;
-        options.headless = true;
-        m_window = engine::Window::open(options);
-        if (!m_window) {
+        m_gl = testsupport::OffscreenGL::open("ui periphery render test", WIDTH, HEIGHT);
+        if (!m_gl) {
             GTEST_SKIP() << "no OpenGL ES 2 context on SDL's offscreen driver";
         }
-        m_renderer = engine::GLRenderer::create(m_window->getDrawableSize());
-        ASSERT_NE(m_renderer, nullptr);
+        ASSERT_NE(m_gl->renderer(), nullptr);
         m_screen = std::make_unique<kztest::kzUITestScreen>(static_cast<float>(WIDTH), static_cast<float>(HEIGHT),
                                                             engine::Rect(0, 0, WIDTH, HEIGHT));
         m_swipes = std::make_unique<kzSwipes>();
-        engine::Director::getInstance()->setRenderer(m_renderer.get());
-        AddFrame("gauge.png", WHITE, 20, 40);
-        AddFrame("bar.png", GREY, 16, 50);
-        AddFrame("handle.png", WHITE, 16, 40);
-        AddFrame("handle_down.png", WHITE, 16, 40);
+        engine::Director::getInstance()->setRenderer(m_gl->renderer());
+        testsupport::addColourFrame("gauge.png", WHITE, 20, 40);
+        testsupport::addColourFrame("bar.png", GREY, 16, 50);
+        testsupport::addColourFrame("handle.png", WHITE, 16, 40);
+        testsupport::addColourFrame("handle_down.png", WHITE, 16, 40);
         for (const char* name : {"up.png", "up_down.png", "down.png", "down_down.png"}) {
-            AddFrame(name, GREEN, 20, 20);
+            testsupport::addColourFrame(name, GREEN, 20, 20);
         }
     }
 
@@ -81,40 +59,20 @@ protected:
         }
         m_swipes.reset();
         m_screen.reset();
-        m_renderer.reset();
-        m_window.reset();
+        m_gl.reset();
         engine::SpriteFrameCache::getInstance().removeSpriteFrames();
     }
 
     engine::Image Draw(const std::string& name) {
         m_screen->RunFrames(1);
-        engine::Image image = *m_renderer->readFramebuffer();
-        if (const char* folder = std::getenv("KZ_TEST_SCREENSHOTS")) {
-            image.saveToFile(std::string(folder) + "/periphery_" + name + ".png");
-        }
-        return image;
-    }
-
-    // The colour at scene point (x, y), origin bottom-left.
-    static Color PixelAt(const engine::Image& image, int x, int y) {
-        const size_t i = (static_cast<size_t>(image.height() - 1 - y) * static_cast<size_t>(image.width()) +
-                          static_cast<size_t>(x)) * 4;
-        const auto& px = image.pixels();
-        return Color(px[i], px[i + 1], px[i + 2]);
+        return m_gl->readFrame("periphery_" + name);
     }
 
     static ::testing::AssertionResult PixelIs(const engine::Image& image, int x, int y, const Color& expected) {
-        const Color is = PixelAt(image, x, y);
-        if (std::abs(is.r - expected.r) <= 4 && std::abs(is.g - expected.g) <= 4 && std::abs(is.b - expected.b) <= 4) {
-            return ::testing::AssertionSuccess();
-        }
-        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << int(is.r) << ", "
-                                             << int(is.g) << ", " << int(is.b) << "), expected (" << int(expected.r)
-                                             << ", " << int(expected.g) << ", " << int(expected.b) << ")";
+        return testsupport::pixelIs(image, x, y, expected, 4);
     }
 
-    std::unique_ptr<engine::Window> m_window;
-    std::unique_ptr<engine::GLRenderer> m_renderer;
+    std::unique_ptr<testsupport::OffscreenGL> m_gl;
     std::unique_ptr<kztest::kzUITestScreen> m_screen;
     std::unique_ptr<kzSwipes> m_swipes;
 };

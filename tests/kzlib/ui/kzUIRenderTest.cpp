@@ -3,23 +3,18 @@
 // With KZ_TEST_SCREENSHOTS naming a folder, each frame is also saved there.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "engine/platform/FileUtils.h"
-#include "engine/render/GLRenderer.h"
-#include "engine/resources/Image.h"
-#include "engine/resources/SpriteFrame.h"
 #include "engine/resources/SpriteFrameCache.h"
-#include "engine/resources/Texture2D.h"
 #include "engine/scheduler/Director.h"
-#include "engine/window/Window.h"
 #include "kzlib/ui/kzUILayoutableLabel.h"
 #include "kzlib/ui/kzUILayoutableMenu.h"
 #include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
 #include "kzlib/ui/kzUILayoutableSprite.h"
 #include "tests/kzlib/ui/kzUITestScreen.h"
+#include "tests/support/OffscreenGL.h"
 
 namespace {
 
@@ -32,18 +27,6 @@ const Color BLUE(0, 0, 255);
 const Color GREEN(0, 200, 0);
 const Color YELLOW(255, 220, 0);
 const Color WHITE(255, 255, 255);
-
-// An opaque frame of one colour, as large as its texture.
-void AddFrame(const std::string& name, const Color& color, int width, int height) {
-    std::vector<std::uint8_t> pixels;
-    for (int i = 0; i < width * height; ++i) {
-        pixels.insert(pixels.end(), {color.r, color.g, color.b, 255});
-    }
-    engine::Texture2D* texture = engine::Texture2D::create(*engine::Image::fromRgba(width, height, std::move(pixels)));
-    engine::SpriteFrameCache::getInstance().addSpriteFrame(
-        engine::SpriteFrame::create(texture, engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height))),
-        name);
-}
 
 kzUILayout* Layout(engine::Vec2 pos, engine::Vec2 piv, engine::Size ideal, int flags = 0) {
     return kzUILayout::create("onscreen", pos, piv, ideal, engine::Size(-1, -1), flags);
@@ -61,25 +44,19 @@ protected:
     void SetUp() override {
         const Screen& s = GetParam();
         engine::FileUtils::getInstance().setResourceRoot(KZ_TEST_FIXTURES "/engine");
-        engine::Window::Options options;
-        options.title = "ui render test";
-        options.width = s.width;
-        options.height = s.height;
-        options.headless = true;
-        m_window = engine::Window::open(options);
-        if (!m_window) {
+        m_gl = testsupport::OffscreenGL::open("ui render test", s.width, s.height);
+        if (!m_gl) {
             GTEST_SKIP() << "no OpenGL ES 2 context on SDL's offscreen driver";
         }
-        m_renderer = engine::GLRenderer::create(m_window->getDrawableSize());
-        ASSERT_NE(m_renderer, nullptr);
+        ASSERT_NE(m_gl->renderer(), nullptr);
         m_screen = std::make_unique<kztest::kzUITestScreen>(static_cast<float>(s.width), static_cast<float>(s.height),
                                                             s.safe);
-        engine::Director::getInstance()->setRenderer(m_renderer.get());
-        AddFrame("safe.png", SAFE_GREY, 16, 16);
-        AddFrame("corner.png", RED, 50, 50);
-        AddFrame("badge.png", BLUE, 40, 20);
-        AddFrame("button.png", GREEN, 120, 60);
-        AddFrame("button_down.png", YELLOW, 120, 60);
+        engine::Director::getInstance()->setRenderer(m_gl->renderer());
+        testsupport::addColourFrame("safe.png", SAFE_GREY, 16, 16);
+        testsupport::addColourFrame("corner.png", RED, 50, 50);
+        testsupport::addColourFrame("badge.png", BLUE, 40, 20);
+        testsupport::addColourFrame("button.png", GREEN, 120, 60);
+        testsupport::addColourFrame("button_down.png", YELLOW, 120, 60);
     }
 
     void TearDown() override {
@@ -87,8 +64,7 @@ protected:
             engine::Director::getInstance()->setRenderer(nullptr);
         }
         m_screen.reset();
-        m_renderer.reset();
-        m_window.reset();
+        m_gl.reset();
         engine::SpriteFrameCache::getInstance().removeSpriteFrames();
     }
 
@@ -101,34 +77,15 @@ protected:
 
     engine::Image Draw() {
         m_screen->RunFrames(1);
-        engine::Image image = *m_renderer->readFramebuffer();
-        if (const char* folder = std::getenv("KZ_TEST_SCREENSHOTS")) {
-            image.saveToFile(std::string(folder) + "/ui_" + GetParam().name + ".png");
-        }
-        return image;
+        return m_gl->readFrame(std::string("ui_") + GetParam().name);
     }
 
     // The pixel at scene point p (origin bottom-left), within a small tolerance.
     static ::testing::AssertionResult PixelIs(const engine::Image& image, engine::Vec2 p, const Color& expected) {
-        const int x = static_cast<int>(p.x);
-        const int y = static_cast<int>(p.y);
-        if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) {
-            return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is off the frame";
-        }
-        const size_t i = (static_cast<size_t>(image.height() - 1 - y) * static_cast<size_t>(image.width()) +
-                          static_cast<size_t>(x)) * 4;
-        const auto& px = image.pixels();
-        const int r = px[i], g = px[i + 1], b = px[i + 2];
-        if (std::abs(r - expected.r) <= 4 && std::abs(g - expected.g) <= 4 && std::abs(b - expected.b) <= 4) {
-            return ::testing::AssertionSuccess();
-        }
-        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << r << ", " << g << ", " << b
-                                             << "), expected (" << int(expected.r) << ", " << int(expected.g) << ", "
-                                             << int(expected.b) << ")";
+        return testsupport::pixelIs(image, static_cast<int>(p.x), static_cast<int>(p.y), expected, 4);
     }
 
-    std::unique_ptr<engine::Window> m_window;
-    std::unique_ptr<engine::GLRenderer> m_renderer;
+    std::unique_ptr<testsupport::OffscreenGL> m_gl;
     std::unique_ptr<kztest::kzUITestScreen> m_screen;
 };
 

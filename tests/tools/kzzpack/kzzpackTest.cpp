@@ -6,7 +6,7 @@
 
 #include "kzlib/core/kzGenerics.h"
 #include "tests/support/TempFolder.h"
-#include "tests/tools/ToolRun.h"
+#include "tests/support/ToolRun.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/TempFolder.h"
-#include "tests/tools/ToolRun.h"
+#include "tests/support/ToolRun.h"
 
 // The level generator run as the build runs it, on small settings of the test's own.
 namespace {
