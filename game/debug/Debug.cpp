@@ -9,6 +9,7 @@
 
 #include "game/debug/SaveDataWindow.h"
 #include "game/debug/TestkzUIPopup.h"
+#include "game/menu/GMMainMenu.h"
 #include "game/model/Level.h"
 #include "game/model/Solver.h"
 #include "game/play/FullGrid.h"
@@ -126,7 +127,7 @@ void Debug::Install() {
     if (debug == nullptr) {
         return;
     }
-    debug->AddDebug("MiscUI", &Debug::_MiscUI, "Game", true);
+    debug->AddDebug("MiscUI", [this]() { _MiscUI(); }, "Game", true);
     debug->AddDebug("Level", [this]() { _LevelUI(); }, "Game", true);
 }
 
@@ -156,6 +157,9 @@ void Debug::_MiscUI() {
         }
     }
     ImGui::Separator();
+    if (_OpenPack() != nullptr && ImGui::Button("Complete open pack")) {
+        _PrepareEOLOrCompletePack();
+    }
     if (ImGui::Button("Popup test mode") && kzGame::Get() != nullptr) {
         kzGame::Get()->SetGameModeId(TestkzUIPopup::MODE_ID);
     }
@@ -182,7 +186,35 @@ void Debug::_LevelUI() {
     ImGui::Separator();
 }
 
+Pack* Debug::_OpenPack() {
+    kzGame* game = kzGame::Get();
+    const auto* menu = game != nullptr ? dynamic_cast<const GMMainMenu*>(game->GetGameMode()) : nullptr;
+    if (menu == nullptr || menu->GetOpenedScreen() != GMMainMenu::SCREEN_LEVELS) {
+        return nullptr;
+    }
+    return GMMainMenu::_relevent_pack;
+}
+
+void Debug::_CompleteOpenPackButOne(Pack* pack) {
+    bool leftOne = false;
+    for (int i = 0; i < pack->GetNbLevels(); ++i) {
+        if (SaveData::Main->GetPackSave(pack)->IsLevelCompleted(i)) {
+            continue;
+        }
+        if (!leftOne) {
+            leftOne = true;
+            continue;
+        }
+        LevelStats stats;
+        SaveData::Main->AddCompletedLevel(pack, i, stats);
+    }
+}
+
 void Debug::_PrepareEOLOrCompletePack() {
+    if (Pack* pack = _OpenPack(); pack != nullptr && SaveData::Main != nullptr) {
+        _CompleteOpenPackButOne(pack);
+        return;
+    }
     GMGame* mode = GMGame::Get();
     if (mode == nullptr || mode->GetLevel() == nullptr) {
         return;

@@ -25,8 +25,9 @@ public:
     void Install() override;
     void Update(float dt) override;
 
-    // In the level being played: every cell set to its solution (complete mode 1), or all but
-    // the first light (0), then the board redrawn.
+    // In the main menu's level list: every level of the open pack completed but the first one
+    // left to play. In the level being played: every cell set to its solution (complete mode 1),
+    // or all but the first light (0), then the board redrawn.
     void _PrepareEOLOrCompletePack();
     // One solver step of any rule applied to the level being played.
     void _SolveOneStep();
@@ -39,6 +40,9 @@ public:
     int _completeMode = 0;
 
 private:
-    static void _MiscUI();
+    // The pack shown in the main menu's level list, else null.
+    static Pack* _OpenPack();
+    static void _CompleteOpenPackButOne(Pack* pack);
+    void _MiscUI();
     void _LevelUI();
 };

@@ -6,6 +6,8 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/MenuItemSprite.h"
 #include "engine/widgets/Sprite.h"
+#include "game/menu/RateUs.h"
+#include "game/play/ZoomPopup.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/ui/kzLabel.h"
 #include "kzlib/ui/kzUI.h"
@@ -161,6 +163,25 @@ void OpenTwoPopups() {
     first->Open();
 }
 
+void OpenZoomWithOk() {
+    if (kzUIPopup* popup = ZoomPopup::Popup(true)) {
+        popup->Open();
+    }
+}
+
+void OpenZoomBackCloses() {
+    if (kzUIPopup* popup = ZoomPopup::Popup(false)) {
+        popup->params.backCloses = true;
+        popup->Open();
+    }
+}
+
+void OpenRateUs() {
+    if (kzUIPopup* popup = RateUs::Popup()) {
+        popup->Open();
+    }
+}
+
 void Nothing() {}
 
 }  // namespace
@@ -176,6 +197,9 @@ const std::vector<TestkzUIPopup::Entry>& TestkzUIPopup::Entries() {
         {"Scrollable Inner", &OpenScrollableInner},
         {"AdditionalFixedNode(Top)", &OpenFixedNodes},
         {"Two Popups", &OpenTwoPopups},
+        {"ZoomPopup(true)", &OpenZoomWithOk},
+        {"ZoomPopup(false)", &OpenZoomBackCloses},
+        {"RateUs", &OpenRateUs},
         {"EOL Center", &Nothing},
         {"EOL Top", &Nothing},
     };
@@ -187,8 +211,8 @@ void TestkzUIPopup::Install() {
     kzUILayoutableMenu* menu = kzUI::CreateMenu(this, MENU_NAME);
     int index = 0;
     for (const Entry& entry : Entries()) {
-        if (std::string(entry.text) == "EOL Center") {
-            // Apart from the entries that open popups, as the zoom and rate-us entries were.
+        if (std::string(entry.text) == "ZoomPopup(true)") {
+            // Sets the game's own popups apart from the popup system's variants.
             engine::MenuItem* spacer = engine::MenuItem::create();
             spacer->setContentSize(engine::Size(0, SPACER_HEIGHT));
             menu->addChild(spacer);

@@ -30,79 +30,20 @@
 #include "kzlib/services/kzAdsGoogleAds.h"
 #include "kzlib/services/kzAnalytics.h"
 #include "kzlib/ui/kzUIPopup.h"
+#include "tests/game/app/GameRun.h"
 #include "tests/support/HeadlessDirector.h"
 #include "tests/support/WritableFolder.h"
 
 namespace {
 
-constexpr int MAX_LOAD_FRAMES = 2000;
-
-class OrvTest : public ::testing::Test {
+class OrvTest : public GameRun {
 protected:
-    void SetUp() override {
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        m_previousRoot = files.getResourceRoot();
-        m_previousPaths = files.getSearchPaths();
-        engine::AnalyticsHost::instance().clear();
-        engine::GameAnalyticsHost::instance().clear();
-        kzAnalytics::PROPERTIES.clear();
-        kzGame::_googleplay_instant.Set(false);
-        kzTest::TestMode = true;
-        m_previousBackdrop = kzUIPopup::DEFAULT_FULLSCREEN_BG_COLOR;
-    }
-    void TearDown() override {
-        Stop();
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setResourceRoot(m_previousRoot);
-        files.setSearchPaths(m_previousPaths);
-        kzAnalytics::PROPERTIES.clear();
-        kzTest::TestMode = false;
-        kzUIPopup::DEFAULT_FULLSCREEN_BG_COLOR = m_previousBackdrop;
-    }
-
-    void Launch(float width = 1280, float height = 720) {
-        m_headless = std::make_unique<testsupport::HeadlessDirector>(width, height, false);
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setResourceRoot(KZ_ASSET_ROOT);
-        files.setSearchPaths({});
-        GMMainMenu::_entry_screen = GMMainMenu::SCREEN_NONE;
-        m_game = std::make_unique<ORV>(nullptr);
-        ASSERT_TRUE(m_game->onLaunchFinished());
-    }
-    void Stop() {
-        m_game.reset();
-        m_headless.reset();
-    }
-    void Frames(int count, float dt = testsupport::HeadlessDirector::kFrameDt) {
-        for (int i = 0; i < count; ++i) {
-            engine::TextureCache::getInstance().waitForAsyncLoads();
-            m_headless->runFrames(1, dt);
-        }
-    }
-    // Frames until the condition holds; false when it never did.
-    bool RunUntil(const std::function<bool()>& condition, int maxFrames = MAX_LOAD_FRAMES) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (condition()) {
-                return true;
-            }
-            Frames(1);
-        }
-        return condition();
-    }
-    static bool Playing() { return GMGame::Get() != nullptr && GMGame::Get()->GetState() == GMGame::GS_PLAYING; }
     static void SolveThroughTheModel(GMGame& game) {
         for (Cell* cell : game.GetLevel()->GetCells()) {
             cell->current = cell->solution;
         }
         game.LevelChanged();
     }
-
-    testsupport::WritableFolder m_folder;
-    std::unique_ptr<testsupport::HeadlessDirector> m_headless;
-    std::unique_ptr<ORV> m_game;
-    std::string m_previousRoot;
-    std::vector<std::string> m_previousPaths;
-    engine::Color4B m_previousBackdrop;
 };
 
 TEST_F(OrvTest, AFirstRunLoadsBehindTheLogoAndOpensTheFirstTutorialLevel) {

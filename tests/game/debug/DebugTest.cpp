@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "engine/host/AnalyticsHost.h"
@@ -15,9 +16,12 @@
 #include "game/debug/SaveDataWindow.h"
 #include "game/debug/TestkzUIPopup.h"
 #include "game/menu/GMMainMenu.h"
+#include "game/menu/RateUs.h"
 #include "game/model/Level.h"
 #include "game/model/Solver.h"
 #include "game/play/GMGame.h"
+#include "game/play/ZoomPopup.h"
+#include "game/progress/LevelStats.h"
 #include "game/progress/Pack.h"
 #include "game/progress/PackSave.h"
 #include "game/progress/Packs.h"
@@ -176,6 +180,10 @@ TEST_F(DebugTest, ThePopupTestModeOpensEveryVariantAndClosesIt) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getChildrenCount(), TestkzUIPopup::Entries().size() + 1);
     EXPECT_TRUE(m_game->GetGameMode()->UICallback("anything"));
+    // The game's own popups are found by their names; the others are the topmost popup.
+    const std::map<std::string, std::string> gamePopups = {
+        {"ZoomPopup(true)", ZoomPopup::NAME}, {"ZoomPopup(false)", ZoomPopup::NAME}, {"RateUs", RateUs::POPUP_NAME}};
+    int opened = 0;
     for (const TestkzUIPopup::Entry& entry : TestkzUIPopup::Entries()) {
         const std::string text = entry.text;
         entry.open();
@@ -184,11 +192,35 @@ TEST_F(DebugTest, ThePopupTestModeOpensEveryVariantAndClosesIt) {
             EXPECT_FALSE(kzUIPopup::IsAnyPopupOpened()) << text;
             continue;
         }
+        if (const auto game = gamePopups.find(text); game != gamePopups.end()) {
+            EXPECT_NE(kzUIPopup::FindOpenedPopupByName(game->second), nullptr) << text;
+        }
+        ++opened;
         kzUIPopup* popup = kzUIPopup::FindTopMostPopup();
         ASSERT_NE(popup, nullptr) << text;
         popup->Close(false);
         EXPECT_TRUE(RunUntil([] { return !kzUIPopup::IsAnyPopupOpened(); })) << text;
     }
+    EXPECT_EQ(opened, 12);
+}
+
+TEST_F(DebugTest, CompletingTheOpenPackLeavesItsFirstLevelToPlay) {
+    Pack* pack = Packs::Get()->GetClassicPack(0);
+    ASSERT_NE(pack, nullptr);
+    ASSERT_GE(pack->GetNbLevels(), 5);
+    for (int i : {0, 1, 3}) {
+        LevelStats stats;
+        SaveData::Main->AddCompletedLevel(pack, i, stats);
+    }
+    GMMainMenu::SetEntryPoint(GMMainMenu::SCREEN_LEVELS, pack, 0);
+    m_game->SetGameModeId(GMMainMenu::MODE_ID);
+    ASSERT_TRUE(RunUntil([this] { return m_game->GetGameMode() != nullptr && m_game->GetGameMode()->GetName() == "GMMainMenu"; }));
+    Debug debug;
+    debug._PrepareEOLOrCompletePack();
+    PackSave* save = SaveData::Main->GetPackSave(pack);
+    EXPECT_FALSE(save->IsLevelCompleted(2));
+    EXPECT_EQ(Completed(pack), pack->GetNbLevels() - 1);
+    GMMainMenu::_entry_screen = GMMainMenu::SCREEN_NONE;
 }
 
 TEST_F(DebugTest, AnErrorHintLevelIsPutOnTheBoardWithItsCellsSet) {

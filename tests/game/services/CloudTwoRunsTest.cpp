@@ -19,31 +19,17 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzTest.h"
 #include "kzlib/services/kzAnalytics.h"
+#include "tests/game/app/GameRun.h"
 #include "tests/support/HeadlessDirector.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/WritableFolder.h"
 
 namespace {
 
-constexpr int MAX_FRAMES = 2000;
-
-class CloudTwoRunsTest : public ::testing::Test {
+class CloudTwoRunsTest : public GameRun {
 protected:
-    void SetUp() override {
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        m_previousRoot = files.getResourceRoot();
-        m_previousPaths = files.getSearchPaths();
-        kzAnalytics::PROPERTIES.clear();
-        kzGame::_googleplay_instant.Set(false);
-        kzTest::TestMode = true;
-    }
     void TearDown() override {
-        Stop();
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setResourceRoot(m_previousRoot);
-        files.setSearchPaths(m_previousPaths);
-        kzAnalytics::PROPERTIES.clear();
-        kzTest::TestMode = false;
+        GameRun::TearDown();
         engine::JavaHost::instance().reset();
     }
 
@@ -52,30 +38,7 @@ protected:
         engine::JavaHost::instance().reset();
         engine::AnalyticsHost::instance().clear();
         engine::GameServicesHost::instance().attach(engine::JavaHost::instance(), m_folder.path() + "cloud/");
-        m_headless = std::make_unique<testsupport::HeadlessDirector>(1280, 720, false);
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setResourceRoot(KZ_ASSET_ROOT);
-        files.setSearchPaths({});
-        GMMainMenu::_entry_screen = GMMainMenu::SCREEN_NONE;
-        m_game = std::make_unique<ORV>(nullptr);
-        ASSERT_TRUE(m_game->onLaunchFinished());
-    }
-    void Stop() {
-        m_game.reset();
-        m_headless.reset();
-        kzAnalytics::PROPERTIES.clear();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine::TextureCache::getInstance().waitForAsyncLoads();
-            m_headless->runFrames(1);
-        }
-    }
-    bool RunUntil(const std::function<bool()>& condition, int maxFrames = MAX_FRAMES) {
-        for (int i = 0; i < maxFrames && !condition(); ++i) {
-            Frames(1);
-        }
-        return condition();
+        GameRun::Launch();
     }
     static std::vector<std::string> CloudEvents() {
         std::vector<std::string> names;
@@ -87,11 +50,6 @@ protected:
         return names;
     }
 
-    testsupport::WritableFolder m_folder;
-    std::unique_ptr<testsupport::HeadlessDirector> m_headless;
-    std::unique_ptr<ORV> m_game;
-    std::string m_previousRoot;
-    std::vector<std::string> m_previousPaths;
 };
 
 TEST_F(CloudTwoRunsTest, ASecondRunWithoutItsLocalSaveAdoptsTheFirstRunsCloudCopy) {
