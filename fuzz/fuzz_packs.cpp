@@ -2,7 +2,6 @@
 // packed as the game's pack files are and read through the registry; then the daily lists of
 // every day the menus show, and a hint on the empty board of every level offered.
 #include <unistd.h>
-#include <zlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "fuzz/PackFile.h"
 #include "game/model/Level.h"
 #include "game/play/Hint.h"
 #include "game/progress/Pack.h"
@@ -23,18 +23,6 @@ namespace {
 struct HintAccess : Hint {
     using Hint::_ShowHint;
 };
-
-// The file of a pack text as the packer writes it: a zlib stream, scrambled.
-std::string writePackFile(const std::filesystem::path& folder, const std::string& name, const std::string& text) {
-    uLongf length = compressBound(static_cast<uLong>(text.size()));
-    std::vector<uint8_t> packed(length);
-    compress2(packed.data(), &length, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()), 6);
-    packed.resize(length);
-    kzGenerics::ScrambleKZ(packed.data(), packed.size());
-    std::ofstream(folder / (name + ".packs.kzz"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
-    return (folder / name).string();
-}
 
 void hintOn(const std::vector<std::string>& rows) {
     Level level;

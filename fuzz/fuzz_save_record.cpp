@@ -3,7 +3,6 @@
 // progress, the volumes turned), saved, and read back: the copy read back must be the record
 // that was saved.
 #include <unistd.h>
-#include <zlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "fuzz/PackFile.h"
 #include "engine/platform/FileUtils.h"
 #include "game/model/Level.h"
 #include "game/progress/Pack.h"
@@ -29,17 +29,6 @@ namespace {
 std::string readFixture(const std::string& name) {
     std::ifstream in(std::string(KZ_TEST_FIXTURES) + "/progress/" + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string writePackFile(const std::filesystem::path& folder, const std::string& name, const std::string& text) {
-    uLongf length = compressBound(static_cast<uLong>(text.size()));
-    std::vector<uint8_t> packed(length);
-    compress2(packed.data(), &length, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()), 6);
-    packed.resize(length);
-    kzGenerics::ScrambleKZ(packed.data(), packed.size());
-    std::ofstream(folder / (name + ".packs.kzz"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
-    return (folder / name).string();
 }
 
 // The test packs, loaded once, on a fixed day.

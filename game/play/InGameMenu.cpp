@@ -211,18 +211,22 @@ void InGameMenu::OpenSubMenu() {
 
     kzUIPopup* popup = kzUIPopup::Create(POPUP_NAME);
     popup->params.additionalNode = node;
-    popup->params.backCloses = true;
-    popup->params.tapOutsideCloses = true;
-    popup->params.vpOuterWidthLandscape = BOX_WIDTH_LANDSCAPE;
-    popup->params.vpOuterWidthPortrait = BOX_WIDTH_PORTRAIT;
-    popup->params.vpInnerWidthLandscape = TEXT_WIDTH_LANDSCAPE;
-    popup->params.vpInnerWidthPortrait = TEXT_WIDTH_PORTRAIT;
+    _SetBoxOf(popup->params);
     popup->params.buttonLayer = menu->layer;
     popup->params.onClose = [this] {
         m_subMenuPopup = nullptr;
         m_subMenuOpen = false;
     };
     m_subMenuPopup = popup->Open();
+}
+
+void InGameMenu::_SetBoxOf(kzUIPopupParams& params) {
+    params.backCloses = true;
+    params.tapOutsideCloses = true;
+    params.vpOuterWidthLandscape = BOX_WIDTH_LANDSCAPE;
+    params.vpOuterWidthPortrait = BOX_WIDTH_PORTRAIT;
+    params.vpInnerWidthLandscape = TEXT_WIDTH_LANDSCAPE;
+    params.vpInnerWidthPortrait = TEXT_WIDTH_PORTRAIT;
 }
 
 void InGameMenu::CloseSubMenu() {
@@ -262,11 +266,6 @@ void InGameMenu::_OpenSettings() {
     popup->params.buttons = kzUIPopupButtons::OkNoUIMessage;
     popup->params.additionalNode = Settings::CreateSettingsMenu(layer, false);
     popup->params.buttonLayer = layer;
-    popup->params.backCloses = true;
-    popup->params.tapOutsideCloses = true;
-    popup->params.vpOuterWidthLandscape = BOX_WIDTH_LANDSCAPE;
-    popup->params.vpOuterWidthPortrait = BOX_WIDTH_PORTRAIT;
-    popup->params.vpInnerWidthLandscape = TEXT_WIDTH_LANDSCAPE;
-    popup->params.vpInnerWidthPortrait = TEXT_WIDTH_PORTRAIT;
+    _SetBoxOf(popup->params);
     popup->Open();
 }

@@ -14,6 +14,7 @@ class kzUILayoutableMenu;
 class kzUILayoutableMenuItemSprite;
 class kzUILayoutableNode;
 class kzUIPopup;
+struct kzUIPopupParams;
 namespace engine {
 class Node;
 }
@@ -63,6 +64,8 @@ public:
     kzLabel* GetPackNameLabel() const { return m_packName; }
 
 private:
+    // The submenu and the popups it opens share one box: its widths, closed by back and outside taps.
+    static void _SetBoxOf(kzUIPopupParams& params);
     void _OpenSettings();
     void _OpenHowToPlay();
     float _LayoutRows(float width);

@@ -21,34 +21,19 @@
 #include "kzlib/save/kzSaveRWWrapperFilename.h"
 #include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
 #include "tests/game/play/PlayScreen.h"
+#include "tests/game/play/SolveSession.h"
 #include "tests/support/DesktopRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using playtest::PlayScreen;
+using playtest::SolutionRows;
 
 constexpr float WIDTH = 1280;
 constexpr float HEIGHT = 720;
 // The tutorial's texts come in one second after a level starts; the board is laid out by then.
 constexpr float SETTLE = 3.0f;
-
-// The rows of a level's solution in the game's pack file, as a script writer reads them.
-std::vector<std::string> SolutionRows(const std::string& packs, const std::string& packId, int level) {
-    std::istringstream lines(packs);
-    for (std::string line; std::getline(lines, line);) {
-        Json::Value pack;
-        if (Json::Reader().parse(line, pack) && pack["id"].asString() == packId) {
-            std::istringstream cells(pack["levels"][level]["cells"].asString());
-            std::vector<std::string> rows;
-            for (std::string row; cells >> row;) {
-                rows.push_back(row);
-            }
-            return rows;
-        }
-    }
-    return {};
-}
 
 // A node's centre in window points from the top left.
 engine::Vec2 OnScreen(engine::Node* node) {
