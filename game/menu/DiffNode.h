@@ -20,6 +20,7 @@ public:
 
 protected:
     DiffNode() = default;
+    using kzUILayoutableNode::init;
     bool init(LevelDiff diff, bool withLabel);
 
 private:

@@ -29,6 +29,7 @@ public:
 
 protected:
     LevelsNode() = default;
+    using kzUILayoutableNode::init;
     bool init(Pack* pack);
 
 private:

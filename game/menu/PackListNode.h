@@ -23,5 +23,6 @@ public:
 
 protected:
     PackListNode() = default;
+    using kzUILayoutableNode::init;
     bool init(const std::vector<Pack*>& packs, bool columnByPosition, bool withLayouts);
 };

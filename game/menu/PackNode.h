@@ -55,6 +55,7 @@ public:
 
 protected:
     PackNode() = default;
+    using kzUILayoutableNode::init;
     bool init(Pack* pack, PNType type);
 
 private:

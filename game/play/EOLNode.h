@@ -51,6 +51,7 @@ public:
 
 protected:
     EOLNode() = default;
+    using kzUILayoutableNode::init;
     bool init(Pack* pack, int level, int completedBefore, int completedAfter, std::function<void()> onContinue,
               LevelStats* stats);
 

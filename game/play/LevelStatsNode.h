@@ -25,5 +25,6 @@ public:
 
 protected:
     LevelStatsNode() = default;
+    using kzUILayoutableNode::init;
     bool init(LevelStats& stats);
 };

@@ -33,6 +33,7 @@ public:
 
 protected:
     PlanetPictureNode() = default;
+    using engine::Node::init;
     bool init(const std::string& name, int completed, bool blinkNewest);
 
 private:
