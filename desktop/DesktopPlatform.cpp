@@ -130,6 +130,9 @@ bool DesktopPlatform::RunFrames(Run run) {
             }
             m_window->swapBuffers();
         }
+        if (due.resize && m_window) {
+            m_window->resize(static_cast<int>(due.resize->width), static_cast<int>(due.resize->height));
+        }
         ++m_framesRun;
         if (player && player->isFinished() && !run.frames) {
             break;

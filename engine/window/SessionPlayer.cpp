@@ -82,6 +82,11 @@ SessionPlayer::Due SessionPlayer::advance(float dt) {
                 due.screenshots.push_back(step.file);
                 finishStep();
                 return due;
+            case Step::Kind::Resize:
+                // Like a rotation, the new size is seen from the frame after the next on.
+                due.resize = Size(static_cast<float>(step.width), static_cast<float>(step.height));
+                finishStep();
+                return due;
         }
     }
     return due;

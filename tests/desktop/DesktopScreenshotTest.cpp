@@ -126,6 +126,23 @@ protected:
         return best;
     }
 
+    // The logo, centred: 8 % of the height tall in landscape, 30 % of the width wide in
+    // portrait (512 x 160). The bar has uncovered its left end at full opacity over the dim rest.
+    static void ExpectTheLoadingLogo(const engine::Image& loading, const Screen& screen) {
+        const float logoWidth = screen.landscape() ? 0.08f * screen.height * 512 / 160 : 0.3f * screen.width;
+        const int cx = screen.width / 2;
+        const int cy = screen.height / 2;
+        const int halfHeight = static_cast<int>(logoWidth * 160 / 512 / 2);
+        const int leftEnd = StripBrightness(loading, cx - static_cast<int>(0.48f * logoWidth), cx - static_cast<int>(0.40f * logoWidth),
+                                            cy - halfHeight, cy + halfHeight);
+        const int rightEnd = StripBrightness(loading, cx + static_cast<int>(0.30f * logoWidth), cx + static_cast<int>(0.45f * logoWidth),
+                                             cy - halfHeight, cy + halfHeight);
+        const int sky = At(loading, screen.width / 10, screen.height / 10).Brightest();
+        EXPECT_GT(leftEnd, 150);
+        EXPECT_LT(rightEnd, 130);
+        EXPECT_GT(rightEnd, sky + 20);
+    }
+
     testsupport::TempFolder m_folder;
 };
 
@@ -143,20 +160,7 @@ TEST_P(DesktopScreenshotTest, TheLoadingScreenThenTheFirstTutorialBoard) {
     ASSERT_EQ(board->width(), screen.width);
     ASSERT_EQ(board->height(), screen.height);
 
-    // The logo, centred: 8 % of the height tall in landscape, 30 % of the width wide in
-    // portrait (512 x 160). The bar has uncovered its left end at full opacity over the dim rest.
-    const float logoWidth = screen.landscape() ? 0.08f * screen.height * 512 / 160 : 0.3f * screen.width;
-    const int cx = screen.width / 2;
-    const int cy = screen.height / 2;
-    const int halfHeight = static_cast<int>(logoWidth * 160 / 512 / 2);
-    const int leftEnd = StripBrightness(*loading, cx - static_cast<int>(0.48f * logoWidth), cx - static_cast<int>(0.40f * logoWidth),
-                                        cy - halfHeight, cy + halfHeight);
-    const int rightEnd = StripBrightness(*loading, cx + static_cast<int>(0.30f * logoWidth), cx + static_cast<int>(0.45f * logoWidth),
-                                         cy - halfHeight, cy + halfHeight);
-    const int sky = At(*loading, screen.width / 10, screen.height / 10).Brightest();
-    EXPECT_GT(leftEnd, 150);
-    EXPECT_LT(rightEnd, 130);
-    EXPECT_GT(rightEnd, sky + 20);
+    ExpectTheLoadingLogo(*loading, screen);
 
     Board layout(screen);
     ASSERT_TRUE(layout.FindInImage(*board));
@@ -183,6 +187,21 @@ TEST_P(DesktopScreenshotTest, TheLoadingScreenThenTheFirstTutorialBoard) {
     EXPECT_GT(rim.b, rim.r + 50);
     const Pixel outside = At(*board, static_cast<int>(layout.left) - 40, cellY);
     EXPECT_LT(outside.Brightest(), 90);
+}
+
+// A phone turned while the game loads: the loading screen is drawn anew over the whole of the
+// turned screen, its logo at the new centre.
+TEST_F(DesktopScreenshotTest, AScreenChangeWhileLoadingRedrawsTheWholeTurnedScreen) {
+    std::ofstream(m_folder.path() + "/session.txt") << "wait 0.1\nresize 720 1280\nwait 0.1\nscreenshot loading.png\n";
+    const testsupport::ToolRun run = testsupport::runDesktop(
+        "cd " + m_folder.path() + " && mkdir -p home && HOME=" + m_folder.path() + "/home XDG_DATA_HOME= SDL_AUDIODRIVER=dummy " + KZ_DESKTOP +
+        " --headless -r1280x720 --script session.txt");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::optional<engine::Image> loading = Load("loading.png");
+    ASSERT_TRUE(loading) << run.output;
+    ASSERT_EQ(loading->width(), 720);
+    ASSERT_EQ(loading->height(), 1280);
+    ExpectTheLoadingLogo(*loading, Screen{720, 1280});
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, DesktopScreenshotTest, ::testing::Values(Screen{1280, 720}, Screen{720, 1280}),
