@@ -283,17 +283,18 @@ bool difficulty(const Pen& pen, const PaintJob& job) {
 
 // The completed-levels badge: a ringed planet whose disc holds the count (drawn at twice the
 // font's size, up to 2.5 em wide).
+// The game draws the count at 0.45 of the badge's height from its bottom: the disc is centred there.
 bool counterBadge(const Pen& pen, const PaintJob& job) {
-    const double s = job.width, c = s / 2;
+    const double s = job.width, c = s / 2, discY = s * 0.55;
     cairo_t* cr = pen.cr();
-    pen.glow(c, c * 0.9, s * 0.5, (job.pressed ? palette::yellow : palette::rim).withAlpha(0.35));
+    pen.glow(c, discY, s * 0.5, (job.pressed ? palette::yellow : palette::rim).withAlpha(0.35));
     cairo_save(cr);
-    cairo_translate(cr, c, s * 0.45);
+    cairo_translate(cr, c, discY);
     cairo_rotate(cr, -0.25);
     pen.ellipse(0, 0, s * 0.49, s * 0.14);
     pen.stroke((job.pressed ? palette::yellow : palette::sunGold).withAlpha(0.9), s * 0.035);
     cairo_restore(cr);
-    pen.circle(c, s * 0.45, s * 0.37);
+    pen.circle(c, discY, s * 0.37);
     pen.fillPreserve(palette::deepBlue);
     pen.stroke(job.pressed ? palette::yellow : palette::rim, s * 0.03);
     return true;

@@ -14,6 +14,10 @@
 #include <vector>
 
 #include "engine/render/GLRenderer.h"
+#include "engine/resources/AnimationCache.h"
+#include "engine/resources/FontAtlasCache.h"
+#include "engine/resources/SpriteFrameCache.h"
+#include "engine/resources/TextureCache.h"
 #include "engine/scheduler/Director.h"
 #include "engine/view/GLView.h"
 #include "engine/widgets/ProgressTimer.h"
@@ -93,12 +97,23 @@ protected:
         m_out = std::string(KZ_TEST_OUTPUT) + "/screen_layout/" + CaseName(c) + "/";
         std::filesystem::create_directories(m_out);
         m_gl = testsupport::OffscreenGL::open("screen layout", c.size.width, c.size.height);
+        ForgetArt();
         Launch(static_cast<float>(c.size.width), static_cast<float>(c.size.height));
     }
     void TearDown() override {
         GameRun::TearDown();
+        ForgetArt();
         m_gl.reset();
         m_locale.reset();
+    }
+
+    // The art and fonts of one window size are not another's (large windows load the
+    // high-definition folder): every case loads its own, while its GL context lives.
+    static void ForgetArt() {
+        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+        engine::AnimationCache::getInstance().removeAllAnimations();
+        engine::FontAtlasCache::getInstance().removeAllFontAtlases();
+        engine::TextureCache::getInstance().removeAllTextures();
     }
 
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60) + 1); }
