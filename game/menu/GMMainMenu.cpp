@@ -684,7 +684,7 @@ void GMMainMenu::_SetLevelSelectionLayout() {
         kzScenix::PlaceRelative(headerSprite, doneLabel, engine::Vec2(landscape ? 0.945f : 0.9f, 0.43f));
     }
     if (kzLabel* totalLabel = kzLabel::createWithBMFont(UI::NumbersFont(), std::to_string(total))) {
-        totalLabel->setScale(0.44f);
+        totalLabel->setScale(LEVEL_TOTAL_SCALE);
         totalLabel->setColor(engine::Color3B(186, 178, 151));
         totalLabel->setAnchorPoint(engine::Vec2(0, 0.5f));
         kzScenix::PlaceRelative(headerSprite, totalLabel, engine::Vec2(landscape ? 0.97f : 0.93f, 0.43f));
@@ -703,7 +703,7 @@ void GMMainMenu::_SetLevelSelectionLayout() {
     m_levelsTopMargin = safe.height > 0 && size.width > 0 ? size.height * (safe.width / size.width) / safe.height : 0;
     m_levelGrid = LevelsNode::create(pack);
     if (m_levelGrid != nullptr) {
-        kzUILayout* grid = kzUILayout::create("onscreen", {0.5f, 0.5f}, {0.5f, 1.0f}, {1.02f, -1}, NO_SIZE,
+        kzUILayout* grid = kzUILayout::create("onscreen", {0.5f, 0.5f}, {0.5f, 1.0f}, {LEVEL_GRID_WIDTH, -1}, NO_SIZE,
                                               kzUILayout::KEEP_Y);
         kzUILayout* gridLandscape = grid->Clone();
         gridLandscape->Pos.y = 0.76f;

@@ -174,10 +174,12 @@ bool levelsHeader(const Pen& pen, const PaintJob& job) {
 }
 
 // The header's completion strip: the game reveals it from the left and tints it.
+// The game tints it a dull warm grey and shows the done share from the left: a band over the
+// header's lower half, strongest at its rim, so that the done part reads against the dark header.
 bool levelsHeaderProgress(const Pen& pen, const PaintJob& job) {
     const double h = job.height;
-    cairo_rectangle(pen.cr(), 0, h * 0.86, job.width, h * 0.08);
-    pen.fill(Colour::hex(0xffffff, 0.95));
+    cairo_rectangle(pen.cr(), 0, h * 0.45, job.width, h * 0.49);
+    pen.verticalGradient(h * 0.45, h * 0.94, Colour::hex(0xffffff, 0.0), Colour::hex(0xffffff, 0.95));
     return true;
 }
 

@@ -238,6 +238,8 @@ void SolveThroughTheModel(GMGame& game) {
     game.LevelChanged();
 }
 
+// A pack of fifty levels in four sections.
+constexpr const char* PARTLY_DONE_PACK = "D";
 // The first pack of boards of 12 by 12.
 constexpr const char* TWELVE_BY_TWELVE_PACK = "I";
 
@@ -296,11 +298,13 @@ TEST_P(ScreenLayoutTest, DISABLED_PlayScreensFit) {
 // Every screen of the main menu and every popup of its settings, for a player well into the game.
 TEST_P(ScreenLayoutTest, DISABLED_MenuScreensFit) {
     ASSERT_TRUE(RunUntil(Playing));
-    // The tutorial pack and the next two done: a counter of three digits.
+    // The tutorial pack and the next two done, the third begun: a counter of three digits, and
+    // a grid of done and open levels.
     LevelStats stats;
-    for (const char* id : {"A", "B", "C"}) {
+    for (const char* id : {"A", "B", "C", PARTLY_DONE_PACK}) {
         Pack* pack = Packs::Get()->GetPack(id);
-        for (int i = 0; i < pack->GetNbLevels(); ++i) {
+        const int done = id == std::string(PARTLY_DONE_PACK) ? pack->GetNbLevels() / 2 : pack->GetNbLevels();
+        for (int i = 0; i < done; ++i) {
             SaveData::Main->AddCompletedLevel(pack, i, stats);
         }
     }
@@ -331,11 +335,11 @@ TEST_P(ScreenLayoutTest, DISABLED_MenuScreensFit) {
     menu.SetPackSelectionScreen(true);
     Seconds(1.5f);
     Visit("daily packs");
-    menu.SetLevelSelectionScreen(Packs::Get()->GetPack("B"));
+    menu.SetLevelSelectionScreen(Packs::Get()->GetPack(PARTLY_DONE_PACK));
     Seconds(1.5f);
     Visit("levels");
     if (menu.GetSwipe().node != nullptr) {
-        menu.GetSwipe().SetSwipablePosition(engine::Vec2(0, 1e6f));
+        menu.GetSwipe().SetSwipablePosition(engine::Vec2(menu.GetSwipe().GetSwipablePosition().x, 1e6f));
         menu.GetSwipe().EnsureSwipableIsInBounds();
         Frames(2);
         Visit("levels at the end");
@@ -344,7 +348,7 @@ TEST_P(ScreenLayoutTest, DISABLED_MenuScreensFit) {
     Seconds(1.5f);
     Visit("settings");
     if (menu.GetSwipe().node != nullptr) {
-        menu.GetSwipe().SetSwipablePosition(engine::Vec2(0, 1e6f));
+        menu.GetSwipe().SetSwipablePosition(engine::Vec2(menu.GetSwipe().GetSwipablePosition().x, 1e6f));
         menu.GetSwipe().EnsureSwipableIsInBounds();
         Frames(2);
         Visit("settings at the end");
