@@ -684,7 +684,7 @@ void GMMainMenu::_SetLevelSelectionLayout() {
         kzScenix::PlaceRelative(headerSprite, doneLabel, engine::Vec2(landscape ? 0.945f : 0.9f, 0.43f));
     }
     if (kzLabel* totalLabel = kzLabel::createWithBMFont(UI::NumbersFont(), std::to_string(total))) {
-        totalLabel->setScale(LEVEL_TOTAL_SCALE);
+        totalLabel->setScale(0.44f);
         totalLabel->setColor(engine::Color3B(186, 178, 151));
         totalLabel->setAnchorPoint(engine::Vec2(0, 0.5f));
         kzScenix::PlaceRelative(headerSprite, totalLabel, engine::Vec2(landscape ? 0.97f : 0.93f, 0.43f));

@@ -42,8 +42,6 @@ public:
     // The level grid's width, in safe widths: its widest row (tiles, or a section's bars) keeps
     // a margin on both sides.
     static constexpr float LEVEL_GRID_WIDTH = 0.96f;
-    // The level header's count of levels, beside the larger count of those done.
-    static constexpr float LEVEL_TOTAL_SCALE = 0.5f;
     // The comeback reminders: two and four days after the latest visit of the menu.
     static constexpr int COMEBACK_DELAY = 172800;
     static constexpr int COMEBACK2_DELAY = 345600;

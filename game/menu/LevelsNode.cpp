@@ -29,10 +29,7 @@ constexpr float HEADER_ROOM_IN_BAR_HEIGHTS = 20.0f;
 // The size and difficulty over a section. Landscape puts the sections side by side, so the whole
 // grid is drawn smaller there: its headers are larger to stay readable.
 constexpr float HEADER_SCALE_PORTRAIT = 1.2f;
-constexpr float HEADER_SCALE_LANDSCAPE = 2.6f;
-// The level number in its tile's corner: readable on the smallest grid, the landscape one of a
-// 4:3 screen.
-constexpr float NUMBER_SCALE = 0.9f;
+constexpr float HEADER_SCALE_LANDSCAPE = 1.9f;
 
 bool IsLandscape() {
     kzGraphics* graphics = kzGraphics::Get();
@@ -115,7 +112,7 @@ bool LevelsNode::init(Pack* pack) {
         m_menu->addChild(tile, 0, i);
         if (kzLabel* number = kzLabel::createWithBMFont(UI::NumbersFont(), std::to_string(i + 1),
                                                         engine::TextHAlignment::Right)) {
-            number->setScale(NUMBER_SCALE);
+            number->setScale(0.7f);
             number->setColor(engine::Color3B(0, 0, 0));
             number->setAnchorPoint(engine::Vec2(1.0f, 0.0f));
             kzScenix::PlaceRelative(bg, number, engine::Vec2(0.9f, 0.05f));

@@ -291,12 +291,14 @@ bool ScreenLayoutCheck::_Place(Item& item, const engine::Rect& box, const Contex
         return false;
     }
     item.box = box;
+    item.cut = !Inside(box, m_window, TOLERANCE);
     if (context.list != nullptr) {
         const engine::Rect shown = Intersection(box, context.list->area);
         if (IsEmpty(shown)) {
             return false;
         }
         item.box = engine::Rect(box.getMinX(), shown.getMinY(), box.size.width, shown.size.height);
+        item.cut = item.cut || shown.size.height < box.size.height - TOLERANCE;
     }
     item.description = Describe(item.node, item.kind);
     item.path = Path(item.node);
@@ -359,8 +361,10 @@ void ScreenLayoutCheck::_CheckLabels(std::vector<Fault>& faults) {
 
 void ScreenLayoutCheck::_CheckBoxes(std::vector<Fault>& faults) const {
     for (engine::Node* box : m_titledBoxes) {
-        const bool seen = std::any_of(m_items.begin(), m_items.end(), [&](const Item& item) { return item.node == box; });
-        if (!seen) {
+        // A box partly scrolled away may show its frame without its content.
+        const bool whole = std::any_of(m_items.begin(), m_items.end(),
+                                       [&](const Item& item) { return item.node == box && !item.cut; });
+        if (!whole) {
             continue;
         }
         const engine::Node* title = box->getChildByTag(UI::BOX_HEADER_TAG);

@@ -29,6 +29,8 @@ public:
         engine::Node* node = nullptr;
         // World box of what it draws, cut to its list's area when it scrolls in one.
         engine::Rect box;
+        // Part of it lies past its list's area or the window.
+        bool cut = false;
         // The button or box a label must fit in; empty when it has none.
         engine::Rect frame;
         // Labels: the height of a capital letter on screen, in pixels.

@@ -85,9 +85,11 @@ const ScreenLayoutCheck::AllowedOverlap ALLOWED_OVERLAPS[] = {
 
 class ScreenLayoutTest : public GameRun, public ::testing::WithParamInterface<LayoutCase> {
 protected:
-    // The smallest readable capital letter on a screen whose short side is 720 pixels; other
-    // screens scale it with their short side.
+    // The smallest readable capital letter (a drawn "H", its outline included) on the reference
+    // screen of 1280 by 720, or 720 by 1280. Other screens scale it as the layouts scale what
+    // was made for the reference: by the ratio of the side that binds, the smaller of the two.
     static constexpr float MIN_CAP_HEIGHT = 10.0f;
+    static constexpr float REFERENCE_LONG_SIDE = 1280.0f;
     static constexpr float REFERENCE_SHORT_SIDE = 720.0f;
 
     void SetUp() override {
@@ -176,8 +178,9 @@ private:
         const engine::GLView& view = *engine::Director::getInstance()->getOpenGLView();
         const engine::Rect safe = view.getSafeAreaRect();
         const float shortSide = std::min(safe.size.width, safe.size.height);
-        ScreenLayoutCheck check(engine::Rect(engine::Vec2(), view.getFrameSize()), safe,
-                                MIN_CAP_HEIGHT * shortSide / REFERENCE_SHORT_SIDE);
+        const float longSide = std::max(safe.size.width, safe.size.height);
+        const float scale = std::min(shortSide / REFERENCE_SHORT_SIDE, longSide / REFERENCE_LONG_SIDE);
+        ScreenLayoutCheck check(engine::Rect(engine::Vec2(), view.getFrameSize()), safe, MIN_CAP_HEIGHT * scale);
         for (const ScreenLayoutCheck::AllowedOutside& allowed : ALLOWED_OUTSIDE) {
             check.Allow(allowed);
         }
