@@ -594,7 +594,7 @@ void GMMainMenu::_SetPackSelectionLayout() {
         kzUILayout* on = m_packList->SetLayout("onscreen", false);
         const float nb = _NavBarShare();
         if (on != nullptr) {
-            on->IdealSize.width = 1 - nb - 0.03f;
+            on->IdealSize.width = (1 - nb - 0.03f) * PACK_LIST_ORBIT_ROOM;
             on->Pos.x = (1 - nb) * 0.5f;
         }
         m_swipable->addChild(m_packList);

@@ -410,6 +410,38 @@ TEST(PackLists, SamePackSameSpotAndColumnsByShape) {
     }
 }
 
+// A planet's box (its picture with its margin) is what a finger hits: in the game's own lists,
+// classic and daily, in both orientations, no two boxes overlap, the largest planets included.
+TEST(PackLists, NoTwoPlanetsShareATouch) {
+    for (const engine::Size& size : {engine::Size(720, 1280), engine::Size(1280, 720)}) {
+        MenuScreen screen(PlayScreen::GameClassicPacks(), size.width, size.height);
+        Packs& packs = screen.screen.packs.packs;
+        std::vector<Pack*> classic;
+        for (int i = 0; i < packs.GetNbClassicPacks(); ++i) {
+            classic.push_back(packs.GetClassicPack(i));
+        }
+        std::vector<Pack*> daily;
+        for (int k = 0; k < Packs::DAYS_SHOWN; ++k) {
+            daily.push_back(packs.GetDailyPacks(k).front());
+        }
+        for (const std::vector<Pack*>& list : {classic, daily}) {
+            engine::RefPtr<PackListNode> node(PackListNode::create(list, false, false));
+            const std::vector<engine::Node*>& planets = node->getChildren();
+            for (size_t i = 0; i < planets.size(); ++i) {
+                for (size_t j = i + 1; j < planets.size(); ++j) {
+                    const engine::Rect a = planets[i]->getBoundingBox();
+                    const engine::Rect b = planets[j]->getBoundingBox();
+                    const float across = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+                    const float down = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+                    EXPECT_FALSE(across > 0.5f && down > 0.5f)
+                        << planets[i]->getName() << " and " << planets[j]->getName() << " at " << size.width << "x"
+                        << size.height;
+                }
+            }
+        }
+    }
+}
+
 TEST(LevelGrid, SectionsRowsTintsAndMarks) {
     MenuScreen screen(PACKS, 600, 900);
     Pack* pack = screen.screen.packs.packs.GetPack("P3");
