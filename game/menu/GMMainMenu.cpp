@@ -672,9 +672,9 @@ void GMMainMenu::_SetLevelSelectionLayout() {
         bar->setPercentage(total > 0 ? static_cast<float>(done) * 100.0f / static_cast<float>(total) : 0.0f);
         kzScenix::PlaceRelative(headerSprite, bar, engine::Vec2(0.5f, 0.5f));
     }
-    int latinFont = 0;
-    const std::string name = pack->GetNameAndFont(&latinFont);
-    if (kzUILayoutableScale9Sprite* box = UI::CreateBoxHeader(name, "", "box_header.png")) {
+    int nameFont = 0;
+    const std::string name = pack->GetNameAndFont(&nameFont);
+    if (kzUILayoutableScale9Sprite* box = UI::CreateBoxHeader(name, UI::FontOfIndex(nameFont), "box_header.png")) {
         kzScenix::PlaceRelative(headerSprite, box, engine::Vec2(0.5f, 0.580645f));
     }
     if (kzLabel* doneLabel = kzLabel::createWithBMFont(UI::NumbersFont(), std::to_string(done))) {

@@ -180,10 +180,8 @@ void EOLNode::Layout() {
 
     int fontIndex = 0;
     const std::string name = _pack->GetNameAndFont(&fontIndex);
-    const kzLoc* loc = kzLoc::Get();
-    kzLabel* nameLabel = loc != nullptr && fontIndex > 0 && fontIndex < static_cast<int>(loc->GetFonts().size())
-                             ? kzLabel::createWithBMFont(loc->GetFonts()[static_cast<size_t>(fontIndex)], name)
-                             : kzLabel::create(name);
+    const std::string font = UI::FontOfIndex(fontIndex);
+    kzLabel* nameLabel = font.empty() ? kzLabel::create(name) : kzLabel::createWithBMFont(font, name);
     if (nameLabel != nullptr) {
         nameLabel->setColor(YELLOW);
     }

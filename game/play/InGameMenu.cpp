@@ -169,9 +169,9 @@ void InGameMenu::SetLevelInfo(Pack* pack) {
     }
     int fontIndex = 0;
     const std::string name = pack->GetNameAndFont(&fontIndex);
-    const kzLoc* loc = kzLoc::Get();
-    if (loc != nullptr && fontIndex > 0 && static_cast<size_t>(fontIndex) < loc->GetFonts().size()) {
-        m_packName->setBMFontFilePath(loc->GetFonts()[static_cast<size_t>(fontIndex)]);
+    const std::string font = UI::FontOfIndex(fontIndex);
+    if (!font.empty()) {
+        m_packName->setBMFontFilePath(font);
     }
     m_packName->setString(name);
     _FitPackName();

@@ -346,6 +346,14 @@ void _FadeOut(engine::Node* node, float duration) {
     node->runAction(engine::Sequence::create(engine::DelayTime::create(duration / 2), engine::FadeOut::create(duration / 2)));
 }
 
+std::string FontOfIndex(int index) {
+    const kzLoc* loc = kzLoc::Get();
+    if (loc == nullptr || index <= 0 || static_cast<size_t>(index) >= loc->GetFonts().size()) {
+        return "";
+    }
+    return loc->GetFonts()[static_cast<size_t>(index)];
+}
+
 std::string NumbersFont() {
     const kzLoc* loc = kzLoc::Get();
     if (loc == nullptr || loc->GetFonts().size() < 2) {

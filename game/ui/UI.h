@@ -69,6 +69,9 @@ engine::ClippingRectangleNode* CreateSinsNodeClipper(kzUILayoutable* node, float
 
 // The bitmap font of numbers and counts: the current language's second font, else its main one.
 std::string NumbersFont();
+// The current language's font of that index (a pack's name comes with one); empty, which
+// stands for the main font, for index 0 and for an index the language has no font for.
+std::string FontOfIndex(int index);
 
 engine::Node* _CreateButtonIconNode(const std::string& name);
 void _AnimateButtonIconNode(engine::Node* node, bool pressed);
