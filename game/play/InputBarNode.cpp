@@ -248,7 +248,9 @@ void InputBarNode::_PlaceItems() {
                 item.targetLabel->setPosition(x - 0.13f * h, -y0 - 1.2f * h);
             }
         } else if (item.type == CT_NOT_BLOCK && item.countLabel != nullptr) {
-            const float scale = landscape ? 0.4f : 0.55f;
+            // The landscape bar is drawn smaller than the portrait one: the same text size there
+            // would be too small to read.
+            const float scale = landscape ? HELP_TEXT_SCALE_LANDSCAPE : HELP_TEXT_SCALE_PORTRAIT;
             item.countLabel->setAnchorPoint(engine::Vec2(0.5f, 1));
             item.countLabel->setScale(scale);
             item.countLabel->setMaxLineWidth(4 * w / scale);
