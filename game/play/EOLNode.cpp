@@ -1,5 +1,6 @@
 #include "game/play/EOLNode.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/CallFunc.h"
@@ -44,6 +45,9 @@ constexpr float STACK_GAP = 0.02f;
 constexpr std::uint8_t BANNER_OPACITY = 154;
 constexpr float ARROW_SCALE = 1.7f;
 constexpr float ARROW_DISTANCE = 4.0f;
+// The continue button's text room, in reference sizes; a longer word widens the button.
+constexpr float CONTINUE_TEXT_WIDTH = 5.0f;
+constexpr float CONTINUE_TEXT_HEIGHT = 0.2f;
 constexpr float ARROW_PULSE = 0.5f;
 constexpr float TIP_WIDTH_IN_REF_SIZES = 11.0f;
 
@@ -301,7 +305,9 @@ kzUILayoutableNode* EOLNode::ContinueNode(std::function<void()> onPress, const s
     engine::MenuItemSprite* button =
         kzUIPopup::CreateButton(menu, kzLoc::GetText(textId.c_str()), std::move(onPress), kzUIPopupBtnType::RED, 1.0f);
     if (button != nullptr) {
-        kzUIPopup::AutoLayoutButton(button, r * 5, r * 0.2f);
+        const engine::Node* text = button->getChildByTag(kzUIPopup::BUTTON_CONTENT_TAG);
+        const float textWidth = text != nullptr ? text->getContentSize().width * text->getScaleX() : 0;
+        kzUIPopup::AutoLayoutButton(button, std::max(r * CONTINUE_TEXT_WIDTH, textWidth), r * CONTINUE_TEXT_HEIGHT);
     }
     for (const char* name : {"arrowL", "arrowR"}) {
         engine::Sprite* arrow = engine::Sprite::createWithSpriteFrameName("button_play.png");
@@ -324,12 +330,20 @@ void EOLNode::AnimateContinueNode(kzUILayoutableNode* continueNode, float delay,
         return;
     }
     const float r = kzUI::GetRefSize();
+    // The arrows keep their distance from the button's ends when a long word widens it.
+    const float usualHalfWidth = r * (CONTINUE_TEXT_WIDTH + 2.5f * CONTINUE_TEXT_HEIGHT) / 2;
+    float halfWidth = usualHalfWidth;
+    if (const engine::Node* menu = continueNode->getChildByTag(CONTINUE_MENU_TAG);
+        menu != nullptr && !menu->getChildren().empty()) {
+        halfWidth = std::max(halfWidth, menu->getChildren().front()->getContentSize().width / 2);
+    }
+    const float distance = ARROW_DISTANCE * r + halfWidth - usualHalfWidth;
     for (const auto& [name, side] : {std::pair<const char*, float>{"arrowL", -1.0f}, {"arrowR", 1.0f}}) {
         engine::Node* arrow = continueNode->getChildByName(name);
         if (arrow == nullptr) {
             continue;
         }
-        const engine::Vec2 target(side * ARROW_DISTANCE * r, arrow->getPositionY());
+        const engine::Vec2 target(side * distance, arrow->getPositionY());
         arrow->stopAllActions();
         arrow->setPositionX(3 * target.x);
         engine::ActionInterval* pulse = engine::Sequence::create(
