@@ -660,6 +660,7 @@ float kzUIPopup::_LayoutButtons(float y, float boxWidth, float scale, float line
         return y;
     }
     buttonsMenu->setPosition(0, y);
+    buttonsMenu->setScale(1.0f);
     std::vector<engine::MenuItemSprite*> items;
     float maxW = 0;
     float maxH = 0;
@@ -680,18 +681,27 @@ float kzUIPopup::_LayoutButtons(float y, float boxWidth, float scale, float line
         maxH = std::max(maxH, content->getContentSize().height);
     }
     float widest = 0;
+    float drawnScale = 0;
     for (engine::MenuItemSprite* item : items) {
         AutoLayoutButton(item, maxW, maxH);
         widest = std::max(widest, item->getContentSize().width);
+        drawnScale = std::max(drawnScale, item->getScaleX());
     }
     const float n = static_cast<float>(items.size());
-    const float slot = boxWidth * kzGraphics::Get()->resolution.width / scale / (n + 1);
+    const float inside = boxWidth * kzGraphics::Get()->resolution.width / scale;
+    const float slot = inside / (n + 1);
     float step = std::max(slot, 1.05f * widest);
     if (params.maxButtonSpacing != 0) {
         step = std::min(step, params.maxButtonSpacing * widest);
     }
     for (size_t i = 0; i < items.size(); ++i) {
         items[i]->setPosition((static_cast<float>(i) - (n - 1) / 2) * step, 0);
+    }
+    // Long words in some languages make a row wider than the box: the row is drawn smaller,
+    // clear of the box's rim.
+    const float row = (n - 1) * step + widest * drawnScale;
+    if (row > ROW_SHARE * inside) {
+        buttonsMenu->setScale(ROW_SHARE * inside / row);
     }
     buttonsMenu->layer = layer;
     const float menuHeight = _WorldBox(buttonsMenu).size.height;
@@ -765,27 +775,30 @@ void kzUIPopup::_LayoutPositions(float boxHeight) {
     const float h = content.size.height;
     const float midY = content.getMidY();
     const float margin = MARGIN_2 * sh;
+    // A popup at an edge keeps its box, which is taller than its content, the margin away from
+    // that edge.
+    const float half = boxHeight / 2;
     float openY = centre.y;
     float closedY = centre.y;
     switch (params.position) {
         case 0:
-            openY = safeTop - margin - h / 2;
-            closedY = safeTop + h / 2 + margin;
+            openY = safeTop - margin - half;
+            closedY = safeTop + half + margin;
             break;
         case 1:
             closedY = centre.y + h / 2;
             break;
         case 2:
-            openY = safeBottom + h / 2 + margin;
-            closedY = safeBottom - h / 2 - margin;
+            openY = safeBottom + half + margin;
+            closedY = safeBottom - half - margin;
             break;
         case 4:
             openY = centre.y + params.offset.y * boxHeight;
             closedY = params.offset.y >= 0 ? sh + h / 2 + margin : -openY;
             break;
         case 5:
-            openY = safeTop - margin - h / 2 - params.offset.y * sh;
-            closedY = safeTop + h / 2 + margin;
+            openY = safeTop - margin - half - params.offset.y * sh;
+            closedY = safeTop + half + margin;
             break;
         default:
             kzLogError("Unhandled position");

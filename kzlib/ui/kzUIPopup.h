@@ -43,6 +43,8 @@ public:
     static constexpr int SCENE_Z_ORDER = 100;
     // The finger's reach around a popup button, in button sizes.
     static constexpr float BUTTON_HIT_SIZE_FACTOR = 1.4f;
+    // The most of the box's width a row of buttons is drawn across.
+    static constexpr float ROW_SHARE = 0.94f;
 
     // The game sets its own before any popup exists.
     static inline engine::Color4B DEFAULT_FULLSCREEN_BG_COLOR{255, 255, 255, 155};
