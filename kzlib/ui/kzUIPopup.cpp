@@ -705,7 +705,10 @@ float kzUIPopup::_LayoutButtons(float y, float boxWidth, float scale, float line
     }
     buttonsMenu->layer = layer;
     const float menuHeight = _WorldBox(buttonsMenu).size.height;
-    return y + menuHeight / 2 + 0.4f * lineHeight;
+    // Without text there is no line to space by: the margin keeps what lies above the buttons
+    // off them.
+    const float gap = lineHeight > 0 ? 0.4f * lineHeight : MARGIN * kzGraphics::Get()->resolution.height;
+    return y + menuHeight / 2 + gap;
 }
 
 float kzUIPopup::_LayoutAdditionalNode(float y, float textWidth, float scale, float lineHeight) {
