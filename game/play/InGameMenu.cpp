@@ -265,6 +265,13 @@ void InGameMenu::_OpenSettings() {
     kzUIPopup* popup = kzUIPopup::Create("settings");
     popup->params.buttons = kzUIPopupButtons::OkNoUIMessage;
     popup->params.additionalNode = Settings::CreateSettingsMenu(layer, false);
+    // Eleven rows fitted into the text width's height come out too small to read in landscape:
+    // they take most of the safe height instead, the rest left to the OK button and the box.
+    const kzGraphics* graphics = kzGraphics::Get();
+    const float safeHeight = graphics != nullptr ? graphics->resolution.height : 0;
+    popup->params.additionalNodeLines = SETTINGS_ROWS_HEIGHT * safeHeight /
+                                        kzUIPopup::ScaleDependingOnFontAndAspectRatio(popup->params.scale) /
+                                        kzUIPopup::LINE_HEIGHT_WITHOUT_TEXT;
     popup->params.buttonLayer = layer;
     _SetBoxOf(popup->params);
     popup->Open();

@@ -724,7 +724,7 @@ float kzUIPopup::_LayoutAdditionalNode(float y, float textWidth, float scale, fl
     node->setParent(nullptr);
     const engine::Rect box = _WorldBox(node);
     node->setParent(parent);
-    const float lines = textLabel != nullptr ? lineHeight : 50.0f;
+    const float lines = textLabel != nullptr ? lineHeight : LINE_HEIGHT_WITHOUT_TEXT;
     const float targetHeight = params.additionalNodeLines > 0 ? params.additionalNodeLines * lines
                                                               : textWidth * graphics->resolution.height / scale;
     const engine::Size target(textWidth * graphics->resolution.width / scale, targetHeight);
