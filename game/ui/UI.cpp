@@ -257,7 +257,7 @@ void SetText(kzUILayoutableMenuItemSprite* item, const std::string& text) {
 }
 
 kzUILayoutableScale9Sprite* CreateBoxHeader(const std::string& title, const std::string& font,
-                                            const std::string& frameName) {
+                                            const std::string& frameName, float titleScale) {
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
     if (frame == nullptr) {
         kzLogError("UI: no box header frame %s", frameName.c_str());
@@ -273,13 +273,13 @@ kzUILayoutableScale9Sprite* CreateBoxHeader(const std::string& title, const std:
                                   : kzLabel::createWithBMFont(font, title, engine::TextHAlignment::Center, 0, engine::Vec2());
     float titleWidth = 0;
     if (label != nullptr) {
-        label->setScale(0.7f);
+        label->setScale(titleScale);
         label->setColor(HEADER_TITLE);
         label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         label->updateContent();
         titleWidth = label->getContentSize().width;
     }
-    header->setContentSize(engine::Size(titleWidth * 0.7f + frameSize.width * 1.3f, frameSize.height));
+    header->setContentSize(engine::Size(titleWidth * titleScale + frameSize.width * 1.3f, frameSize.height));
     if (label != nullptr) {
         kzScenix::PlaceAtCenter(header, label);
     }
@@ -309,7 +309,7 @@ kzUILayoutableScale9Sprite* CreateBox(const std::string& frameName, const std::s
         kzScenix::PlaceAtCenter(box, content);
         content->setPosition(content->getPositionX() - r.getMidX(), content->getPositionY() - 0.13f * fh - r.getMidY());
     }
-    if (kzUILayoutableScale9Sprite* header = CreateBoxHeader(title, "", "box_header.png")) {
+    if (kzUILayoutableScale9Sprite* header = CreateBoxHeader(title, "", "box_header.png", BOX_TITLE_SCALE)) {
         header->setAnchorPoint(engine::Vec2(0.5f, 1));
         header->setPosition(box->getContentSize().width / 2,
                             box->getContentSize().height + header->getContentSize().height * 45 / 131);

@@ -55,9 +55,13 @@ void ShowArrows(kzUILayoutableMenuItemSprite* item);
 void SetIcon(kzUILayoutableMenuItemSprite* item, const std::string& name);
 void SetText(kzUILayoutableMenuItemSprite* item, const std::string& text);
 
+// The scale of a header's title; a box's title is larger, as boxes are often drawn small.
+constexpr float HEADER_TITLE_SCALE = 0.7f;
+constexpr float BOX_TITLE_SCALE = 0.85f;
+
 // An empty font is the current language's.
 kzUILayoutableScale9Sprite* CreateBoxHeader(const std::string& title, const std::string& font,
-                                            const std::string& frame);
+                                            const std::string& frame, float titleScale = HEADER_TITLE_SCALE);
 kzUILayoutableScale9Sprite* CreateBox(const std::string& frame, const std::string& title, engine::Node* content,
                                       float minWidth);
 
