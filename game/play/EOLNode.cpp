@@ -248,6 +248,12 @@ void EOLNode::Layout() {
         kzUILayoutableNode* intel = Holder("intel", tipBox);
         if (pictureBox != nullptr) {
             intel->addChild(pictureBox);
+            // Side by side, the two boxes are one row: one height, their titles on one line.
+            if (tipBox != nullptr) {
+                const float height = std::max(tipBox->getContentSize().height, pictureBox->getContentSize().height);
+                UI::SetBoxMinHeight(tipBox, height);
+                UI::SetBoxMinHeight(pictureBox, height);
+            }
         }
         _AddNode(intel, Placement(engine::Vec2(), engine::Vec2(0.5f, 0.5f), engine::Size(-1, -1), engine::Size(0.98f, -1)), y,
                  h.intel);

@@ -311,11 +311,32 @@ kzUILayoutableScale9Sprite* CreateBox(const std::string& frameName, const std::s
     }
     if (kzUILayoutableScale9Sprite* header = CreateBoxHeader(title, "", "box_header.png", BOX_TITLE_SCALE)) {
         header->setAnchorPoint(engine::Vec2(0.5f, 1));
-        header->setPosition(box->getContentSize().width / 2,
-                            box->getContentSize().height + header->getContentSize().height * 45 / 131);
         box->addChild(header, 0, BOX_HEADER_TAG);
+        _PlaceBoxHeader(box);
     }
     return box;
+}
+
+void _PlaceBoxHeader(engine::Node* box) {
+    if (engine::Node* header = box->getChildByTag(BOX_HEADER_TAG)) {
+        header->setPosition(box->getContentSize().width / 2,
+                            box->getContentSize().height + header->getContentSize().height * 45 / 131);
+    }
+}
+
+void SetBoxMinHeight(engine::Node* box, float height) {
+    const engine::Size size = box->getContentSize();
+    if (height <= size.height) {
+        return;
+    }
+    const float grown = height - size.height;
+    box->setContentSize(engine::Size(size.width, height));
+    for (engine::Node* child : box->getChildren()) {
+        if (child->getTag() != BOX_HEADER_TAG) {
+            child->setPositionY(child->getPositionY() + grown / 2);
+        }
+    }
+    _PlaceBoxHeader(box);
 }
 
 kzUILayout* SetLayouts(kzUILayoutable* layoutable, kzUILayout* layout) {

@@ -57,13 +57,16 @@ void SetText(kzUILayoutableMenuItemSprite* item, const std::string& text);
 
 // The scale of a header's title; a box's title is larger, as boxes are often drawn small.
 constexpr float HEADER_TITLE_SCALE = 0.7f;
-constexpr float BOX_TITLE_SCALE = 0.85f;
+constexpr float BOX_TITLE_SCALE = 0.9f;
 
 // An empty font is the current language's.
 kzUILayoutableScale9Sprite* CreateBoxHeader(const std::string& title, const std::string& font,
                                             const std::string& frame, float titleScale = HEADER_TITLE_SCALE);
 kzUILayoutableScale9Sprite* CreateBox(const std::string& frame, const std::string& title, engine::Node* content,
                                       float minWidth);
+// Makes a box of CreateBox at least that tall, its content kept in its middle and its title on its
+// top edge: boxes side by side take the taller one's height.
+void SetBoxMinHeight(engine::Node* box, float height);
 
 // layout becomes "onscreen"; its clone "offscreen" sits one screen higher, transparent.
 kzUILayout* SetLayouts(kzUILayoutable* layoutable, kzUILayout* layout);
@@ -78,6 +81,7 @@ std::string NumbersFont();
 std::string FontOfIndex(int index);
 
 engine::Node* _CreateButtonIconNode(const std::string& name);
+void _PlaceBoxHeader(engine::Node* box);
 void _AnimateButtonIconNode(engine::Node* node, bool pressed);
 void _FadeOut(engine::Node* node, float duration);
 

@@ -151,11 +151,17 @@ bool levelNumberBadge(const Pen& pen, const PaintJob& job) {
     return true;
 }
 
+// The end-of-level banner, drawn at 60 % over the sky and the pack's planet: a band lighter
+// than the sky that the menu and share buttons sit on, its rim along its lower edge and a soft
+// shadow under it.
 bool banner(const Pen& pen, const PaintJob& job) {
-    cairo_rectangle(pen.cr(), 0, 0, job.width, job.height);
-    pen.verticalGradient(0, job.height, palette::spaceDeep.withAlpha(0.95), palette::spaceDeep.withAlpha(0));
-    cairo_rectangle(pen.cr(), 0, job.height * 0.72, job.width, job.height * 0.015);
-    pen.fill(palette::rim.withAlpha(0.35));
+    const double w = job.width, h = job.height, rim = h * 0.78;
+    cairo_rectangle(pen.cr(), 0, 0, w, rim);
+    pen.verticalGradient(0, rim, palette::panelLight.withAlpha(0.95), palette::nebulaBlue.withAlpha(0.9));
+    cairo_rectangle(pen.cr(), 0, rim, w, h - rim);
+    pen.verticalGradient(rim, h, palette::spaceDeep.withAlpha(0.7), palette::spaceDeep.withAlpha(0));
+    cairo_rectangle(pen.cr(), 0, rim - h * 0.02, w, h * 0.03);
+    pen.fill(palette::rim.withAlpha(0.95));
     return true;
 }
 

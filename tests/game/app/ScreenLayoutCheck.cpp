@@ -360,21 +360,44 @@ void ScreenLayoutCheck::_CheckLabels(std::vector<Fault>& faults) {
 }
 
 void ScreenLayoutCheck::_CheckBoxes(std::vector<Fault>& faults) const {
+    // A box partly scrolled away may show its frame without its content.
+    std::vector<const Item*> shown;
     for (engine::Node* box : m_titledBoxes) {
-        // A box partly scrolled away may show its frame without its content.
-        const bool whole = std::any_of(m_items.begin(), m_items.end(),
-                                       [&](const Item& item) { return item.node == box && !item.cut; });
-        if (!whole) {
-            continue;
+        const auto item = std::find_if(m_items.begin(), m_items.end(),
+                                       [&](const Item& i) { return i.node == box && !i.cut; });
+        if (item != m_items.end()) {
+            shown.push_back(&*item);
         }
-        const engine::Node* title = box->getChildByTag(UI::BOX_HEADER_TAG);
-        const bool shows = std::any_of(m_items.begin(), m_items.end(), [&](const Item& item) {
-            return item.node != box && IsDescendant(item.node, box) && !IsDescendant(item.node, title);
-        });
-        if (!shows) {
-            const std::string what = Describe(box, PICTURE) + " titled \"" + TextBelow(title) + "\" shows nothing else";
-            faults.push_back({what, what});
+    }
+    for (const Item* box : shown) {
+        _CheckBoxShows(*box, faults);
+    }
+    // Boxes of one parent standing side by side are one row: their titles are on one line.
+    for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const Item& a = *shown[i];
+            const Item& b = *shown[j];
+            const bool row = a.node->getParent() == b.node->getParent() && a.box.getMinY() < b.box.getMaxY() &&
+                             b.box.getMinY() < a.box.getMaxY();
+            const float titleA = ContentBox(a.node->getChildByTag(UI::BOX_HEADER_TAG)).getMidY();
+            const float titleB = ContentBox(b.node->getChildByTag(UI::BOX_HEADER_TAG)).getMidY();
+            if (row && std::abs(titleA - titleB) > TOLERANCE) {
+                const std::string what = a.description + " and " + b.description + " stand side by side";
+                faults.push_back({what, what + " with their titles at different heights: " + Box(a.box) + " " +
+                                            Box(b.box)});
+            }
         }
+    }
+}
+
+void ScreenLayoutCheck::_CheckBoxShows(const Item& box, std::vector<Fault>& faults) const {
+    const engine::Node* title = box.node->getChildByTag(UI::BOX_HEADER_TAG);
+    const bool shows = std::any_of(m_items.begin(), m_items.end(), [&](const Item& item) {
+        return item.node != box.node && IsDescendant(item.node, box.node) && !IsDescendant(item.node, title);
+    });
+    if (!shows) {
+        const std::string what = box.description + " titled \"" + TextBelow(title) + "\" shows nothing else";
+        faults.push_back({what, what});
     }
 }
 

@@ -17,8 +17,9 @@ class Node;
 // button, label and picture inside the safe area (a scrolling list's items may leave it only
 // along the list's axis, past the list's area), no two buttons over each other, no label over
 // a button it is not part of, every label inside its button or box, none too small to read and
-// its lines well broken (LabelTextCheck), and no titled box empty. The overlaps and the
-// pictures past the edges that are drawn on purpose are allowed by name, each with its reason.
+// its lines well broken (LabelTextCheck), no titled box empty, and titled boxes side by side in
+// one row with their titles on one line. The overlaps and the pictures past the edges that are
+// drawn on purpose are allowed by name, each with its reason.
 class ScreenLayoutCheck {
 public:
     enum Kind { BUTTON, LABEL, PICTURE };
@@ -102,6 +103,7 @@ private:
     void _CheckOverlaps(std::vector<Fault>& faults) const;
     void _CheckLabels(std::vector<Fault>& faults);
     void _CheckBoxes(std::vector<Fault>& faults) const;
+    void _CheckBoxShows(const Item& box, std::vector<Fault>& faults) const;
     bool _OverlapAllowed(const Item& a, const Item& b) const;
     bool _OutsideAllowed(const Item& item) const;
 
