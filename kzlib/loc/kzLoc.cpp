@@ -1,6 +1,7 @@
 #include "kzlib/loc/kzLoc.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/FileUtils.h"
@@ -28,6 +29,33 @@ std::string pageOf(const std::string& fontFile) {
         page.erase(extension);
     }
     return page + PAGE_SUFFIX;
+}
+
+constexpr const char* NO_BREAK_SPACE = "\u00A0";
+
+// Closing punctuation, Latin and Chinese or Japanese, in UTF-8.
+bool StartsWithClosingPunctuation(std::string_view text) {
+    static const char* const CLOSING[] = {",", ".", ";", ":", "!", "?", ")", "]", "}", "%", "»", "、", "。", "，",
+                                          "．", "：", "；", "！", "？", "）", "］", "｝", "」", "』", "】"};
+    for (const char* mark : CLOSING) {
+        if (text.rfind(mark, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// " <tag>." becomes no-break space, "<tag>.": the icon stays on the line of the word before it.
+std::string BindIconsClosingAPhrase(const std::string& text, const std::string& tag) {
+    std::string bound = text;
+    for (size_t at = bound.find(tag); at != std::string::npos; at = bound.find(tag, at + tag.size())) {
+        const std::string_view after = std::string_view(bound).substr(at + tag.size());
+        if (at > 0 && bound[at - 1] == ' ' && StartsWithClosingPunctuation(after)) {
+            bound.replace(at - 1, 1, NO_BREAK_SPACE);
+            at += std::char_traits<char>::length(NO_BREAK_SPACE) - 1;
+        }
+    }
+    return bound;
 }
 
 }  // namespace
@@ -231,6 +259,9 @@ void kzLoc::AddReplacement(const std::string& tag, const std::string& text, bool
         return;
     }
     loc->m_replacements[tag] = white ? "<color=#ffffff>" + text + "</color>" : text;
+    if (white) {
+        loc->m_iconTags.insert(tag);
+    }
 }
 
 std::string kzLoc::ParseLoc(const std::string& text) {
@@ -239,6 +270,9 @@ std::string kzLoc::ParseLoc(const std::string& text) {
         return text;
     }
     std::string parsed = text;
+    for (const std::string& tag : loc->m_iconTags) {
+        parsed = BindIconsClosingAPhrase(parsed, tag);
+    }
     for (const auto& [tag, replacement] : loc->m_replacements) {
         parsed = kzGenerics::Replace(parsed, tag, replacement);
     }
