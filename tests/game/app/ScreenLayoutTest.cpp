@@ -251,7 +251,7 @@ constexpr float ORBIT_WATCH = 1.5f;
 
 // The loading screen, the tutorial, a large level, the in-game menu and its popups, the prompts
 // and the end of a level, as a first run meets them.
-TEST_P(ScreenLayoutTest, DISABLED_PlayScreensFit) {
+TEST_P(ScreenLayoutTest, PlayScreensFit) {
     ASSERT_TRUE(RunUntil([&] {
         LoadingAnimation* loading = m_game->GetLoadingAnimation();
         return loading != nullptr && loading->GetBar() != nullptr && loading->GetBar()->getPercentage() > 0;
@@ -299,7 +299,7 @@ TEST_P(ScreenLayoutTest, DISABLED_PlayScreensFit) {
 }
 
 // Every screen of the main menu and every popup of its settings, for a player well into the game.
-TEST_P(ScreenLayoutTest, DISABLED_MenuScreensFit) {
+TEST_P(ScreenLayoutTest, MenuScreensFit) {
     ASSERT_TRUE(RunUntil(Playing));
     // The tutorial pack and the next two done, the third begun: a counter of three digits, and
     // a grid of done and open levels.
