@@ -1,6 +1,7 @@
 #include "tests/game/app/LabelTextCheck.h"
 
 #include <optional>
+#include <sstream>
 #include <string_view>
 
 #include "engine/core/Rect.h"
@@ -34,7 +35,10 @@ bool IsSquareLetter(char32_t c) {
 
 std::string Quoted(char32_t c) {
     const std::optional<std::string> text = engine::utf32ToUtf8(std::u32string(1, c));
-    return "\"" + text.value_or("?") + "\"";
+    std::string quoted = "\"";
+    quoted += text.value_or("?");
+    quoted += '"';
+    return quoted;
 }
 
 }  // namespace
@@ -60,19 +64,20 @@ std::vector<std::string> LabelTextCheck::Check(const engine::Label& label) {
     std::vector<Placed> placed;
     std::size_t index = 0;
     int line = 0;
-    std::optional<std::size_t> previousInked;
+    constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+    std::size_t previousInked = NONE;
     for (const char32_t c : *text) {
         Placed p;
         p.c = c;
         if (c == U'\n') {
             ++line;
-            previousInked.reset();
+            previousInked = NONE;
         } else if (const engine::Glyph* glyph = atlas->getConfig().glyph(c)) {
             p.ink = m_ink.LetterInk(label, index);
             p.lineTop = label.getLetterRect(index).getMaxY() + static_cast<float>(glyph->yOffset);
         }
         const bool inked = p.ink.size.width > 0;
-        if (inked && previousInked && p.lineTop < placed[*previousInked].lineTop - 1) {
+        if (inked && previousInked != NONE && p.lineTop < placed[previousInked].lineTop - 1) {
             ++line;
             p.startsWrappedLine = true;
         }
@@ -87,14 +92,17 @@ std::vector<std::string> LabelTextCheck::Check(const engine::Label& label) {
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const Placed& p = placed[i];
         if (p.startsWrappedLine && IsClosingPunctuation(p.c)) {
-            faults.push_back("line " + std::to_string(p.line + 1) + " starts with " + Quoted(p.c));
+            std::ostringstream fault;
+            fault << "line " << p.line + 1 << " starts with " << Quoted(p.c);
+            faults.push_back(fault.str());
         }
         // An icon that closes a phrase ("one asteroid <icon>.") belongs to the word before it.
         const bool closesPhrase = i + 1 < placed.size() && IsClosingPunctuation(placed[i + 1].c);
         if (p.startsWrappedLine && IsIcon(p.c) && closesPhrase && i >= 2 && IsBlank(placed[i - 1].c) &&
             !IsBlank(placed[i - 2].c)) {
-            faults.push_back("the icon " + Quoted(p.c) + " starts line " + std::to_string(p.line + 1) +
-                             ", away from the word before it");
+            std::ostringstream fault;
+            fault << "the icon " << Quoted(p.c) << " starts line " << p.line + 1 << ", away from the word before it";
+            faults.push_back(fault.str());
         }
     }
     // Gaps between neighbouring inks on a line, against the blanks of the text between them.
@@ -115,9 +123,11 @@ std::vector<std::string> LabelTextCheck::Check(const engine::Label& label) {
             const Placed& before = placed[*last];
             const float gap = p.ink.getMinX() - before.ink.getMaxX();
             if (gap > (static_cast<float>(blanks) + DRIFT_IN_BLANKS) * blank) {
-                faults.push_back("a gap of " + std::to_string(static_cast<int>(gap / blank * 100)) +
-                                 " % of a blank between " + Quoted(before.c) + " and " + Quoted(p.c) + " (" +
-                                 std::to_string(blanks) + " blank" + (blanks == 1 ? "" : "s") + " in the text)");
+                std::ostringstream fault;
+                fault << "a gap of " << static_cast<int>(gap / blank * 100) << " % of a blank between " << Quoted(before.c)
+                      << " and " << Quoted(p.c) << " (" << blanks << " blank" << (blanks == 1 ? "" : "s")
+                      << " in the text)";
+                faults.push_back(fault.str());
             }
         }
         last = i;
