@@ -4,7 +4,11 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <set>
+#include <span>
+
+#include "engine/resources/Image.h"
 
 #include "tests/assets/SheetIndex.h"
 
@@ -14,6 +18,8 @@ using testsupport::SheetFrame;
 using testsupport::SheetIndex;
 
 const std::string ROOT = KZ_ASSET_ROOT;
+// Luminance levels (of 255) by which a drawn band stands out from the sky behind it.
+constexpr double BAND_CONTRAST = 12;
 
 // Frames the game names directly.
 const char* const FRAMES[] = {
@@ -275,6 +281,43 @@ TEST_F(ArtAssetsTest, PicturesNextToTheSheetsExistAndTheBackgroundIsSquare) {
         EXPECT_EQ(bg->first, bg->second);
     }
     EXPECT_EQ(testsupport::pngSize(ROOT + "/hd/bg.png")->first, 2 * testsupport::pngSize(ROOT + "/sd/bg.png")->first);
+}
+
+// The end-of-level screen draws its banner at 60 % over the sky: most of its rows must show as a
+// band that stands out from the sky (which is dark), not only its rim line.
+TEST_F(ArtAssetsTest, TheEndOfLevelBannerShowsAsABandOverTheSky) {
+    const auto decode = [](const std::string& path) {
+        const std::optional<std::string> bytes = testsupport::readWholeFile(path);
+        const auto* data = bytes ? reinterpret_cast<const std::uint8_t*>(bytes->data()) : nullptr;
+        return bytes ? engine::Image::decode(std::span(data, bytes->size()), path) : std::nullopt;
+    };
+    const auto luminance = [](const std::uint8_t* rgba) { return 0.3 * rgba[0] + 0.59 * rgba[1] + 0.11 * rgba[2]; };
+    const std::optional<engine::Image> sky = decode(ROOT + "/sd/bg.png");
+    ASSERT_TRUE(sky);
+    double skyLuminance = 0;
+    for (size_t i = 0; i < sky->pixels().size(); i += 4) {
+        skyLuminance += luminance(&sky->pixels()[i]);
+    }
+    skyLuminance /= static_cast<double>(sky->pixels().size() / 4);
+
+    const SheetFrame& banner = frame("eol_bg.png");
+    ASSERT_FALSE(banner.rotated);
+    // The sheet's texture lies beside its property list, of the same name.
+    const std::optional<engine::Image> sheet = decode(banner.sheet.substr(0, banner.sheet.rfind('.')) + ".png");
+    ASSERT_TRUE(sheet);
+    constexpr double SHOWN_OPACITY = 154.0 / 255;
+    int bandRows = 0;
+    for (int y = banner.frame.y; y < banner.frame.y + banner.frame.height; ++y) {
+        double drawn = 0;
+        for (int x = banner.frame.x; x < banner.frame.x + banner.frame.width; ++x) {
+            const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(sheet->width()) + static_cast<size_t>(x)) * 4;
+            const std::uint8_t* px = &sheet->pixels()[at];
+            const double alpha = SHOWN_OPACITY * px[3] / 255;
+            drawn += alpha * luminance(px) + (1 - alpha) * skyLuminance;
+        }
+        bandRows += drawn / banner.frame.width > skyLuminance + BAND_CONTRAST;
+    }
+    EXPECT_GE(bandRows, banner.frame.height / 2) << "rows lighter than the sky, of " << banner.frame.height;
 }
 
 }  // namespace
