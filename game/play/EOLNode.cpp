@@ -50,6 +50,11 @@ constexpr float CONTINUE_TEXT_WIDTH = 5.0f;
 constexpr float CONTINUE_TEXT_HEIGHT = 0.2f;
 constexpr float ARROW_PULSE = 0.5f;
 constexpr float TIP_WIDTH_IN_REF_SIZES = 11.0f;
+// In landscape the tip box has a wide, low place of its own; a long tip wraps wider there so
+// the box, its title with it, is not shrunk to the place's height.
+constexpr float LANDSCAPE_TIP_WIDTHS_IN_REF_SIZES[] = {11.0f, 13.5f, 16.0f, 18.5f};
+constexpr float LANDSCAPE_TIP_PLACE_WIDTH = 0.33f;
+constexpr float LANDSCAPE_TIP_PLACE_HEIGHT = 0.25f;
 
 // Column heights by orientation, fractions of the viewport's height.
 struct Heights {
@@ -82,6 +87,46 @@ kzUILayoutableNode* Holder(const std::string& name, engine::Node* child) {
         holder->addChild(child);
     }
     return holder;
+}
+
+kzUILayoutableScale9Sprite* TipBox(const std::string& tip, float widthInRefSizes) {
+    kzLabel* label = kzLabel::create(tip, engine::TextHAlignment::Center, static_cast<int>(kzUI::GetRefSize() * widthInRefSizes));
+    if (label == nullptr) {
+        return nullptr;
+    }
+    label->setColor(PALE);
+    return UI::CreateBox("box_bg.png", kzLoc::GetText("dyk_dyk"), label, 0);
+}
+
+// The tip's box; in landscape, of the wrapping widths the one whose box scales largest into the
+// tip's place.
+engine::Node* CreateTipBox(const std::string& tip, bool landscape) {
+    if (!landscape) {
+        return TipBox(tip, TIP_WIDTH_IN_REF_SIZES);
+    }
+    const kzGraphics* graphics = kzGraphics::Get();
+    const engine::Size viewport = graphics != nullptr ? graphics->resolution : engine::Size(1280, 720);
+    const float placeWidth = LANDSCAPE_TIP_PLACE_WIDTH * viewport.width;
+    const float placeHeight = LANDSCAPE_TIP_PLACE_HEIGHT * viewport.height;
+    kzUILayoutableScale9Sprite* best = nullptr;
+    float bestScale = 0;
+    for (float width : LANDSCAPE_TIP_WIDTHS_IN_REF_SIZES) {
+        kzUILayoutableScale9Sprite* box = TipBox(tip, width);
+        if (box == nullptr) {
+            continue;
+        }
+        const engine::Rect bounds = kzGraphics::ComputeIdentityBoundingBox(box, true);
+        if (bounds.size.width <= 0 || bounds.size.height <= 0) {
+            continue;
+        }
+        const float scale = std::min(placeWidth / bounds.size.width, placeHeight / bounds.size.height);
+        // A wider wrap only when it makes the box larger: a short tip keeps its narrow box.
+        if (best == nullptr || scale > bestScale * 1.001f) {
+            best = box;
+            bestScale = scale;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -216,12 +261,7 @@ void EOLNode::Layout() {
              y, h.continueButton);
     AnimateContinueNode(_continueNode, 0, 0);
 
-    const int tipWidth = static_cast<int>(kzUI::GetRefSize() * TIP_WIDTH_IN_REF_SIZES);
-    kzLabel* tipLabel = kzLabel::create(_tip, engine::TextHAlignment::Center, tipWidth);
-    if (tipLabel != nullptr) {
-        tipLabel->setColor(PALE);
-    }
-    engine::Node* tipBox = tipLabel != nullptr ? UI::CreateBox("box_bg.png", kzLoc::GetText("dyk_dyk"), tipLabel, 0) : nullptr;
+    engine::Node* tipBox = CreateTipBox(_tip, landscape);
     engine::Node* pictureBox = nullptr;
     if (!_pack->HasTag("daily")) {
         const int sections = PlanetPictureNode::SectionsForLevels(completed, _pack->GetNbLevels());
@@ -237,7 +277,8 @@ void EOLNode::Layout() {
         if (tipBox != nullptr) {
             tipBox->setPosition(engine::Vec2());
             _AddNode(Holder("intel1", tipBox),
-                     Placement(engine::Vec2(0.835f, 0.6f), engine::Vec2(0.5f, 0.5f), engine::Size(-1, 0.25f), engine::Size(0.33f, -1)));
+                     Placement(engine::Vec2(0.835f, 0.6f), engine::Vec2(0.5f, 0.5f), engine::Size(-1, LANDSCAPE_TIP_PLACE_HEIGHT),
+                               engine::Size(LANDSCAPE_TIP_PLACE_WIDTH, -1)));
         }
         if (pictureBox != nullptr) {
             pictureBox->setPosition(engine::Vec2());
