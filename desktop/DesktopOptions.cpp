@@ -107,7 +107,7 @@ const char* DesktopOptions::Usage() {
            "  --screenshot FILE  write the last frame as PNG\n"
            "  --script FILE      play a session: one step a line, run in order\n"
            "                       wait SECONDS | tap X Y [right] | drag X1 Y1 X2 Y2 SECONDS [right]\n"
-           "                       key back|NAME | screenshot FILE\n"
+           "                       key back|NAME | screenshot FILE | close\n"
            "                     points in window pixels from the top-left corner\n"
            "  application options, for example -r1280x720 (window size), -instant, or\n"
            "                     -level=PACK:INDEX (start on that level, e.g. -level=B:0)\n"

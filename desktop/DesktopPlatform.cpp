@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "desktop/QuitSignals.h"
 #include "engine/Log.h"
 #include "engine/host/GameServicesHost.h"
 #include "engine/host/JavaHost.h"
@@ -35,6 +36,7 @@ DesktopPlatform::~DesktopPlatform() {
 }
 
 bool DesktopPlatform::Launch(engine::Application& application, int width, int height, bool headless) {
+    m_application = &application;
     engine::Window::Options options;
     options.title = "kzgame";
     options.width = width;
@@ -83,6 +85,29 @@ bool DesktopPlatform::PumpEvents() {
     return true;
 }
 
+bool DesktopPlatform::Feed(const std::vector<SDL_Event>& events) {
+    bool going = true;
+    for (const SDL_Event& event : events) {
+        if (m_router && !m_router->handle(event)) {
+            going = false;
+        }
+    }
+    return going;
+}
+
+void DesktopPlatform::LeaveAsForTheBackground() {
+    // The application's own quit has saved already, and a minimised one went to the
+    // background when it was minimised.
+    if (m_application == nullptr || engine::Director::getInstance()->isEnded() ||
+        (m_router && m_router->isMinimized())) {
+        return;
+    }
+    // The answers that reached the main thread since the last frame (a cloud save's "Saved")
+    // first, so that the services are idle again for the save to come.
+    engine::Director::getInstance()->getScheduler()->mainThreadQueue().runAll();
+    m_application->onEnterBackground();
+}
+
 bool DesktopPlatform::RunFrames(Run run) {
     engine::Director* director = engine::Director::getInstance();
     std::optional<engine::SessionPlayer> player;
@@ -92,7 +117,7 @@ bool DesktopPlatform::RunFrames(Run run) {
     bool written = true;
     std::optional<engine::Image> lastFrame;
     while (!run.frames || m_framesRun < *run.frames) {
-        if (director->isEnded() || !PumpEvents()) {
+        if (director->isEnded() || QuitSignals::Received() || !PumpEvents()) {
             break;
         }
         // No frame runs while minimised, and the script waits for it too.
@@ -103,10 +128,8 @@ bool DesktopPlatform::RunFrames(Run run) {
         // In a window the script follows the clock: the last frame's time stands for this one's.
         const float dt = IsHeadless() ? FRAME_TIME : director->getDeltaTime();
         engine::SessionPlayer::Due due = player ? player->advance(dt) : engine::SessionPlayer::Due();
-        for (const SDL_Event& event : due.events) {
-            if (m_router) {
-                m_router->handle(event);
-            }
+        if (!Feed(due.events)) {
+            break;
         }
         if (m_renderer && m_renderer->getFramebufferSize() != m_window->getDrawableSize()) {
             m_renderer->setFramebufferSize(m_window->getDrawableSize());
@@ -135,6 +158,7 @@ bool DesktopPlatform::RunFrames(Run run) {
             break;
         }
     }
+    LeaveAsForTheBackground();
     if (!run.screenshot.empty()) {
         written = WriteScreenshot(lastFrame, run.screenshot) && written;
     }

@@ -119,6 +119,12 @@ std::optional<Step> parseLine(const std::string& line, std::string& error) {
             return step;
         }
         error = "screenshot takes a file";
+    } else if (command == "close") {
+        step.kind = Step::Kind::Close;
+        if (atEnd(words)) {
+            return step;
+        }
+        error = "close takes nothing";
     } else {
         error = "unknown step \"" + command + "\"";
     }

@@ -17,12 +17,13 @@ namespace engine {
 //   drag X1 Y1 X2 Y2 SECONDS [right]  press, move there over that time, release
 //   key NAME                          press and release a key: back, or an SDL key name
 //   screenshot FILE                   write the next frame as PNG
+//   close                             close the window, as its close button does
 // Points are window points from the top-left corner (a screenshot's pixels at scale 1);
 // "right" uses the right mouse button instead of the left.
 class SessionScript {
 public:
     struct Step {
-        enum class Kind { Wait, Tap, Drag, Key, Screenshot };
+        enum class Kind { Wait, Tap, Drag, Key, Screenshot, Close };
 
         Kind kind = Kind::Wait;
         float seconds = 0;

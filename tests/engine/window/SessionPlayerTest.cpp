@@ -22,6 +22,10 @@ std::string describe(const SessionPlayer::Due& due) {
                     std::to_string(e.button.y);
         } else if (e.type == SDL_MOUSEMOTION) {
             text += "move " + std::to_string(e.motion.x) + "," + std::to_string(e.motion.y);
+        } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            text += "close window " + std::to_string(e.window.windowID);
+        } else if (e.type == SDL_QUIT) {
+            text += "quit";
         } else if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
             text += std::string(e.type == SDL_KEYDOWN ? "key down " : "key up ") + SDL_GetKeyName(e.key.keysym.sym);
         }
@@ -39,7 +43,8 @@ TEST(SessionPlayerTest, StepsFollowOneAnotherInFramesTime) {
         "key back\n"
         "screenshot a.png\n"
         "drag 0 0 10 0 0.2 right\n"
-        "screenshot b.png\n",
+        "screenshot b.png\n"
+        "close\n",
         "session.txt");
     ASSERT_TRUE(script);
     SessionPlayer player(std::move(*script), 7);
@@ -50,7 +55,7 @@ TEST(SessionPlayerTest, StepsFollowOneAnotherInFramesTime) {
     EXPECT_TRUE(player.isFinished());
     EXPECT_EQ(frames, (std::vector<std::string>{"", "", "down L 10,20", "up L 10,20; key down AC Back",
                                                 "key up AC Back; shot a.png", "down R 0,0", "move 5,0",
-                                                "move 10,0; up R 10,0; shot b.png"}));
+                                                "move 10,0; up R 10,0; shot b.png", "close window 7; quit"}));
 }
 
 }  // namespace
