@@ -58,6 +58,8 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
             options.headless = true;
         } else if (argument == "--debug") {
             options.debug = true;
+        } else if (argument == "--signed-out") {
+            options.signedOut = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (Names(argument, "--frames")) {
@@ -100,9 +102,12 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
 }
 
 const char* DesktopOptions::Usage() {
-    return "usage: desktop [--headless] [--debug] [--frames N] [--screenshot FILE] [--script FILE] [application options]\n"
+    return "usage: desktop [--headless] [--debug] [--signed-out] [--frames N] [--screenshot FILE] [--script FILE]\n"
+           "               [application options]\n"
            "  --headless         draw offscreen, without a window (also whenever no display is there)\n"
            "  --debug            open the debug overlay over the game\n"
+           "  --signed-out       start signed out of the game services; the key F2 signs in\n"
+           "                     (key F2 in a script), as the phone's games app would\n"
            "  --frames N         stop after N frames (headless without a script: 120)\n"
            "  --screenshot FILE  write the last frame as PNG\n"
            "  --script FILE      play a session: one step a line, run in order\n"

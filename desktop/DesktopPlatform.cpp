@@ -13,12 +13,29 @@
 #include "engine/scheduler/Director.h"
 #include "engine/view/GLView.h"
 #include "engine/window/SessionPlayer.h"
+#include "kzlib/core/kzGenerics.h"
+#include "kzlib/services/kzAchievementsData.h"
 
 namespace {
 
 constexpr float FRAME_TIME = 1.0f / 60;
 // While minimised, how long to wait for an event before looking again.
 constexpr int MINIMISED_WAIT_MS = 100;
+
+// The game's achievements file, as the game services account describes its achievements: all
+// locked, none begun.
+std::vector<engine::GameServicesHost::Achievement> AchievementsOfTheGame() {
+    kzAchievementsData file;
+    std::string text;
+    if (kzGenerics::LoadFile(kzAchievementsData::FILE_NAME, text, KZ_FILE_KZZ)) {
+        file._Parse(text);
+    }
+    std::vector<engine::GameServicesHost::Achievement> achievements;
+    for (const kzAchievement& achievement : file._achievements) {
+        achievements.push_back({achievement.gp_id, achievement._steps, 0, false});
+    }
+    return achievements;
+}
 
 }  // namespace
 
@@ -66,7 +83,10 @@ bool DesktopPlatform::Launch(engine::Application& application, int width, int he
     engine::ShareHost::instance().install(java, cacheDir);
     java.callFromJava("cachedir", cacheDir);
     // The game services and notifications answer as the phone's would; the cloud copy outlives the run.
-    engine::GameServicesHost::instance().attach(java, engine::FileUtils::getInstance().getWritablePath() + "cloud/");
+    engine::GameServicesHost& services = engine::GameServicesHost::instance();
+    services.attach(java, engine::FileUtils::getInstance().getWritablePath() + "cloud/");
+    services.setAchievements(AchievementsOfTheGame());
+    services.setSignedIn(!m_signedOut);
     engine::NotificationsHost::instance().attach(java);
     m_adNetwork = std::make_unique<engine::AdNetworkHost>(java);
     return application.onLaunchFinished();
@@ -78,7 +98,7 @@ bool DesktopPlatform::PumpEvents() {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (!m_router->handle(event)) {
+        if (!Route(event)) {
             return false;
         }
     }
@@ -88,11 +108,16 @@ bool DesktopPlatform::PumpEvents() {
 bool DesktopPlatform::Feed(const std::vector<SDL_Event>& events) {
     bool going = true;
     for (const SDL_Event& event : events) {
-        if (m_router && !m_router->handle(event)) {
-            going = false;
-        }
+        going = Route(event) && going;
     }
     return going;
+}
+
+bool DesktopPlatform::Route(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SIGN_IN_KEY) {
+        engine::GameServicesHost::instance().signIn();
+    }
+    return !m_router || m_router->handle(event);
 }
 
 void DesktopPlatform::LeaveAsForTheBackground() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <SDL_events.h>
+#include <SDL_keycode.h>
 
 #include "engine/host/AdNetworkHost.h"
 #include "engine/host/Application.h"
@@ -32,6 +33,11 @@ public:
     DesktopPlatform(const DesktopPlatform&) = delete;
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
+    // The key that signs the player in to the game services.
+    static constexpr SDL_Keycode SIGN_IN_KEY = SDLK_F2;
+
+    // Before launch: the game services find the player signed out.
+    void StartSignedOut() { m_signedOut = true; }
     // Opens the view at the window's drawable size before launch. Without a GL context the
     // frames still run, drawn by no one.
     bool Launch(engine::Application& application, int width, int height, bool headless);
@@ -50,6 +56,8 @@ private:
     bool PumpEvents();
     // False when one of the events asks to quit.
     bool Feed(const std::vector<SDL_Event>& events);
+    // The program's own keys, then the application's events; false for a request to quit.
+    bool Route(const SDL_Event& event);
     void LeaveAsForTheBackground();
     // False (after a log line) without a frame or when the file cannot be written.
     static bool WriteScreenshot(const std::optional<engine::Image>& frame, const std::string& path);
@@ -61,4 +69,5 @@ private:
     // Plays the ad network for the app's ads from launch on.
     std::unique_ptr<engine::AdNetworkHost> m_adNetwork;
     int m_framesRun = 0;
+    bool m_signedOut = false;
 };

@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
 
     QuitSignals::Catch();
     DesktopPlatform platform(assets, engine::FileUtils::defaultWritablePath());
+    if (options->signedOut) {
+        platform.StartSignedOut();
+    }
     ORV game(options->commandLine.c_str());
     const engine::Size size = kzGame::DefaultResolutionSize;
     if (!FitsAWindow(size)) {
