@@ -18,7 +18,7 @@ void MarkTutorialDone(SaveData& save, Packs& packs) {
         save.GetPackSave(tutorial)->_SetCompleted(i);
     }
     save.completedClassic[4] = tutorial->GetNbLevels();
-    save.latestLevelPackId = "A";
+    save.latestLevelPackId = tutorial->GetId();
     save.latestLevelLevelId = tutorial->GetNbLevels() - 1;
 }
 
