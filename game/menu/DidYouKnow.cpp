@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <numeric>
 #include <vector>
 
 #include "game/menu/DidYouKnowSave.h"
@@ -86,9 +87,8 @@ unsigned DidYouKnow::_GetRandomDYKId() {
         }
     }
     if (allowed.empty()) {
-        for (unsigned i = 0; i < n; ++i) {
-            allowed.push_back(i);
-        }
+        allowed.resize(n);
+        std::iota(allowed.begin(), allowed.end(), 0u);
     }
     const unsigned r = allowed[kzRandom::Global->ExtractNumber() % allowed.size()];
     if (save != nullptr) {
