@@ -5,6 +5,7 @@
 
 #include "desktop/DesktopOptions.h"
 #include "desktop/DesktopPlatform.h"
+#include "desktop/QuitSignals.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/window/Window.h"
 #include "game/app/ORV.h"
@@ -59,7 +60,11 @@ int main(int argc, char** argv) {
         }
     }
 
+    QuitSignals::Catch();
     DesktopPlatform platform(assets, engine::FileUtils::defaultWritablePath());
+    if (options->signedOut) {
+        platform.StartSignedOut();
+    }
     ORV game(options->commandLine.c_str());
     const engine::Size size = kzGame::DefaultResolutionSize;
     if (!FitsAWindow(size)) {

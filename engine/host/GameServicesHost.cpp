@@ -71,6 +71,12 @@ void GameServicesHost::setSignedIn(bool signedIn) {
     m_signedIn = signedIn;
 }
 
+void GameServicesHost::signIn() {
+    setSignedIn(true);
+    log("desktop: the player signs in to the game services");
+    send({"connected", "true", "", ""});
+}
+
 void GameServicesHost::setAnswer(const std::string& command, Answer answer, const std::string& error) {
     std::lock_guard lock(m_mutex);
     m_answers[command] = {answer, error};
@@ -194,8 +200,8 @@ std::vector<GameServicesHost::Reply> GameServicesHost::answersFor(const std::vec
         return {{"connected", m_signedIn ? "true" : "false", "", ""}};
     }
     if (command == "Connect") {
-        std::lock_guard lock(m_mutex);
-        m_signedIn = true;
+        setSignedIn(true);
+        log("desktop: the player signs in to the game services");
         return {{"connected", "true", "", ""}};
     }
     if (command == "SaveGame") {
@@ -205,8 +211,7 @@ std::vector<GameServicesHost::Reply> GameServicesHost::answersFor(const std::vec
         return {loadGame(args)};
     }
     if (command == "OpenSavesUI") {
-        std::lock_guard lock(m_mutex);
-        m_screens.push_back(command);
+        openScreen(command, "the saved games");
         return {};
     }
     if (command.rfind("kzAchievements_", 0) == 0 || command.rfind("kzLeaderboards_", 0) == 0) {
@@ -218,8 +223,18 @@ std::vector<GameServicesHost::Reply> GameServicesHost::answersFor(const std::vec
 
 std::vector<GameServicesHost::Reply> GameServicesHost::achievementAnswers(const std::string& command,
                                                                          const std::vector<std::string>& args) {
+    if (command == "kzAchievements_OpenUI") {
+        openScreen(command, "the achievements");
+        return {};
+    }
+    if (command == "kzLeaderboards_OpenUI") {
+        openScreen(command + (args[1].empty() ? "" : ":" + args[1]),
+                   args[1].empty() ? "the leaderboards" : "the leaderboard " + args[1]);
+        return {};
+    }
     std::lock_guard lock(m_mutex);
     if (command == "kzAchievements_FetchAll") {
+        log("desktop: the game services describe " + std::to_string(m_achievements.size()) + " achievements");
         std::vector<Reply> replies;
         for (const Achievement& a : m_achievements) {
             if (a.totalSteps >= 0) {
@@ -251,8 +266,14 @@ std::vector<GameServicesHost::Reply> GameServicesHost::achievementAnswers(const 
         m_scores.push_back({args[1], args[2]});
         return {};
     }
-    m_screens.push_back(command + (args[1].empty() ? "" : ":" + args[1]));
+    log("GameServicesHost: unknown command " + command);
     return {};
+}
+
+void GameServicesHost::openScreen(const std::string& screen, const std::string& shown) {
+    log("desktop: the game services show " + shown + " screen");
+    std::lock_guard lock(m_mutex);
+    m_screens.push_back(screen);
 }
 
 GameServicesHost::Reply GameServicesHost::saveGame(const std::vector<std::string>& args) const {

@@ -124,15 +124,16 @@ void ORV::PlaySound(kzUIType type) {
 }
 
 bool ORV::UICallback(const std::string& message, kzUIType type) {
-    bool handled = false;
-    if (message.rfind("caui", 0) == 0) {
-        handled = m_cloudAchUI.UICallback(message);
-    } else if (message.rfind("language_", 0) == 0) {
-        handled = LanguageSelection::UICallback(message);
-    } else {
-        handled = kzGame::UICallback(message, type);
-    }
+    // Every message reaches the game mode first; the popups' own two families then go to their
+    // controllers too, and theirs is the answer.
+    const bool handled = kzGame::UICallback(message, type);
     PlaySound(type);
+    if (message.rfind("caui", 0) == 0) {
+        return m_cloudAchUI.UICallback(message);
+    }
+    if (message.rfind("language_", 0) == 0) {
+        return LanguageSelection::UICallback(message);
+    }
     return handled;
 }
 

@@ -20,3 +20,10 @@ void DidYouKnowSave::Add(unsigned index) {
         lastLocIdUsed.pop_front();
     }
 }
+
+void DidYouKnowSave::KeepLastValid(unsigned tipCount) {
+    std::erase_if(lastLocIdUsed, [tipCount](unsigned index) { return index >= tipCount; });
+    while (lastLocIdUsed.size() > MAX_RECENT) {
+        lastLocIdUsed.pop_front();
+    }
+}

@@ -7,6 +7,7 @@
 #include "kzlib/audio/kzAudio.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/core/kzTest.h"
 #include "kzlib/services/kzAdBase.h"
 #include "kzlib/services/kzAds.h"
 
@@ -16,7 +17,8 @@ void Ads::Update(float dt) {
     // Quietly: the frames before the save is made have nothing to keep current.
     if (AdsSaveData* save = SaveData::Main != nullptr ? &SaveData::Main->adsSave : nullptr) {
         _UpdateDay(*save);
-        if (_playing && _playing()) {
+        // A test run counts every frame, whatever screen it is on.
+        if (kzTest::TestMode || (_playing && _playing())) {
             save->timeSinceLastAd += dt;
         }
     }

@@ -150,7 +150,7 @@ void kzLoc::SetLanguage(kzLanguage language) {
     }
     if (kzLanguageTable::Find(language) == nullptr) {
         loc->m_language = LANG_ENGLISH;
-    } else if (engine::FileUtils::getInstance().isFileExist(_GetFontFileFromLanguage(language))) {
+    } else if (kzTest::TestMode || engine::FileUtils::getInstance().isFileExist(_GetFontFileFromLanguage(language))) {
         loc->m_language = language;
     } else {
         kzLogError("no font for %s, using English", GetLanguageAsString(language).c_str());

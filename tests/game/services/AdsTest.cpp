@@ -16,6 +16,7 @@
 #include "kzlib/audio/kzAudio.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGenericsImpl.h"
+#include "kzlib/core/kzTest.h"
 #include "kzlib/services/kzAdPlatform.h"
 #include "kzlib/services/kzAds.h"
 #include "kzlib/services/kzAdsGoogleAds.h"
@@ -174,6 +175,15 @@ TEST_F(AdsTest, OnlyTimeSpentPlayingCountsAndLevelsAddUp) {
     ads.LevelCompleted();
     ads.LevelCompleted();
     EXPECT_EQ(save.adsSave.levelsSinceLastAd, 2);
+}
+
+TEST_F(AdsTest, ATestRunCountsTimeOnEveryScreen) {
+    ads.SetPlayingQuery([] { return false; });
+    kzTest::TestMode = true;
+    ads.Update(0.5f);
+    kzTest::TestMode = false;
+    ads.Update(4);
+    EXPECT_FLOAT_EQ(save.adsSave.timeSinceLastAd, 0.5f);
 }
 
 TEST_F(AdsTest, TheRewardedSlotIsAskedToLoadUnlessLoadedOrLoading) {
