@@ -100,6 +100,22 @@ struct Board {
     std::pair<int, int> Centre(int cx, int cy) const {
         return {static_cast<int>(left + (cx + 0.5f) * cell), static_cast<int>(top + (cy + 0.5f) * cell)};
     }
+    // The share of the pixels in the middle half of cell (cx, cy) that pass `test`.
+    template <typename Test>
+    float ShareInCellMiddle(const engine::Image& image, int cx, int cy, Test test) const {
+        const auto [x, y] = Centre(cx, cy);
+        const int half = static_cast<int>(cell / 4);
+        int passed = 0;
+        int all = 0;
+        for (int py = y - half; py <= y + half; ++py) {
+            for (int px = x - half; px <= x + half; ++px) {
+                const std::uint8_t* p = image.pixels().data() + (static_cast<size_t>(py) * image.width() + px) * 4;
+                passed += test(Pixel{p[0], p[1], p[2]}) ? 1 : 0;
+                ++all;
+            }
+        }
+        return all > 0 ? static_cast<float>(passed) / static_cast<float>(all) : 0.0f;
+    }
     Screen screen;
     float cell = 0, left = 0, top = 0;
 };
@@ -171,8 +187,9 @@ TEST_P(DesktopScreenshotTest, TheLoadingScreenThenTheFirstTutorialBoard) {
     const Pixel light = pixel(0, 1);
     EXPECT_GT(light.r, 200);
     EXPECT_GT(light.g, 180);
-    const Pixel planet = pixel(2, 0);
-    EXPECT_GT(planet.b, planet.r + 60);
+    // The planet turns, its clouds drifting over it from a random start: much of its middle is
+    // ocean blue, whichever pixel a cloud covers.
+    EXPECT_GT(layout.ShareInCellMiddle(*board, 2, 0, [](const Pixel& p) { return p.b > p.r + 60; }), 0.4f);
     const Pixel rowRay = pixel(1, 1);     // the light's ray across row 1 towards the block
     const Pixel columnRay = pixel(2, 1);  // the light below, shining up to the planet
     for (const Pixel& ray : {rowRay, columnRay}) {
