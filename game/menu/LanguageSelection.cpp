@@ -16,8 +16,7 @@
 
 kzUIPopup* LanguageSelection::Popup() {
     kzUILayoutableNode* node = kzUILayoutableNode::create("language_selection_inner");
-    kzButtonLayerSelector* selector = kzButtonLayerSelector::Get();
-    const int layer = (selector != nullptr ? selector->currentLayer : 0) + 1;
+    const int layer = kzButtonLayerSelector::LayerAboveCurrent();
     _FillAdditionalNode(node, layer);
     kzUIPopup* popup = kzUIPopup::Create(POPUP_NAME);
     popup->params.text = kzLoc::GetText("language");
