@@ -79,6 +79,8 @@ void LanguageSelection::_LanguageSelected(kzLanguage language) {
     kzUIPopup* notice = kzUIPopup::Create(CHANGED_POPUP_NAME);
     notice->params.text = kzLoc::GetText("game_restart");
     notice->params.buttons = kzUIPopupButtons::Ok;
+    // The language is saved already; the back key only dismisses the notice.
+    notice->params.backCloses = true;
     notice->Open();
 }
 

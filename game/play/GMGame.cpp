@@ -580,8 +580,9 @@ bool GMGame::UICallback(const std::string& message) {
         AddUIEvent("retry", "ask");
         kzUIPopup* popup = kzUIPopup::Create("retry");
         popup->params.text = kzLoc::GetText("retry");
-        // Its buttons send "retry:yes" and "retry:no".
+        // Its buttons send "retry:yes" and "retry:no"; the back key answers no.
         popup->params.buttons = kzUIPopupButtons::YesNo;
+        popup->params.backCloses = true;
         popup->Open();
         return true;
     }

@@ -130,6 +130,7 @@ kzUIPopup* Tutorial::TapInvalidPopup(const std::string& text) {
     popup->params.position = 0;
     popup->params.fullscreenBg = false;
     popup->params.tapOutsideCloses = true;
+    popup->params.backCloses = true;
     return popup;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/menu/GMMainMenu.h"
 #include "game/menu/LanguageSelection.h"
+#include "game/menu/LevelCounterNode.h"
 #include "game/menu/LumarchNode.h"
 #include "game/menu/NavBar.h"
 #include "game/menu/LevelsNode.h"
@@ -858,6 +860,30 @@ TEST_F(OptionsMenu, LanguageRowOpensTheSelection) {
     const size_t languageRow = menu->getChildren().size() - 5;
     TapRow(RowAt(languageRow), 0.5f);
     EXPECT_NE(kzUIPopup::FindOpenedPopupByName(LanguageSelection::POPUP_NAME), nullptr);
+}
+
+// The menus' notices and pages close with the back key as with their own button.
+TEST(MenuPopups, TheBackKeyClosesThem) {
+    MenuScreen screen{PACKS};
+    screen.Open();
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {LevelCounterNode::POPUP_NAME, [] { LevelCounterNode::Popup()->Open(); }},
+        {"howtoplay", [] { Settings::HowToPlayPopup()->Open(); }},
+        {LanguageSelection::CHANGED_POPUP_NAME, [] { LanguageSelection::_LanguageSelected(LANG_FRENCH); }},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        screen.Frames(2);
+        ASSERT_NE(kzUIPopup::FindOpenedPopupByName(c.name), nullptr) << c.name;
+        EXPECT_TRUE(screen.screen.ui.UICallback("kzgame:back", BACK)) << c.name;
+        screen.Frames(2);
+        EXPECT_EQ(kzUIPopup::FindOpenedPopupByName(c.name), nullptr) << c.name;
+        screen.Seconds(kzUIPopup::CLOSE_TIME);
+    }
 }
 
 TEST(OptionsMenuRows, TheInGameVariantHasNoHowToPlay) {
