@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,19 @@ TEST(LevelStatsTime, MinutesCountTheHours) {
     EXPECT_EQ(LevelStatsNode::TimeText(3725.9f), "62:05");
     EXPECT_EQ(LevelStatsNode::TimeText(59), "0:59");
     EXPECT_EQ(LevelStatsNode::TimeText(0), "0:00");
+}
+
+// Stored times no attempt can reach, or no time at all, show within what the screen can say.
+TEST(LevelStatsTime, AnImpossibleTimeIsShownWithinItsBounds) {
+    const struct {
+        float seconds;
+        const char* text;
+    } cases[] = {
+        {1e30f, "5999:59"}, {3e9f, "5999:59"}, {-5.0f, "0:00"}, {-1e30f, "0:00"}, {std::nanf(""), "0:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LevelStatsNode::TimeText(c.seconds), c.text) << c.seconds;
+    }
 }
 
 }  // namespace
