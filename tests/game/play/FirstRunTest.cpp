@@ -28,75 +28,18 @@
 namespace {
 
 using playtest::PlayScreen;
-using playtest::SolutionRows;
+using playtest::Point;
 
 constexpr float WIDTH = 1280;
 constexpr float HEIGHT = 720;
 // The tutorial's texts come in one second after a level starts; the board is laid out by then.
 constexpr float SETTLE = 3.0f;
 
-// A node's centre in window points from the top left.
-engine::Vec2 OnScreen(engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    return engine::Vec2(centre.x, HEIGHT - centre.y);
-}
-
-std::string Point(const engine::Vec2& p) {
-    return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y));
-}
-
-// Where the script taps on one tutorial level: the board's cells, the bar's buttons and the
-// end-of-level screen's continue button, as the play screen lays them out at this size.
-struct LevelPlaces {
-    std::vector<std::string> rows;
-    std::vector<engine::Vec2> cells;  // row by row
-    engine::Vec2 light;
-    engine::Vec2 block;
-    bool hasBlock = false;
-    engine::Vec2 continueButton;
-};
-
-LevelPlaces Places(const std::string& packs, int level) {
-    LevelPlaces places;
-    places.rows = SolutionRows(packs, "A", level);
-    PlayScreen screen(packs, WIDTH, HEIGHT);
-    GMGame& game = screen.Start("A", level);
-    screen.Seconds(SETTLE);
-    for (size_t y = 0; y < places.rows.size(); ++y) {
-        for (size_t x = 0; x < places.rows[y].size(); ++x) {
-            const engine::Vec2 p = screen.CellPoint(static_cast<int>(x), static_cast<int>(y));
-            places.cells.emplace_back(p.x, HEIGHT - p.y);
-        }
-    }
-    InputBarNode* bar = game.GetInput().GetBar();
-    places.light = OnScreen(bar->GetItem(CT_LIGHT)->button);
-    if (const InputBarItem* block = bar->GetItem(CT_BLOCK); block != nullptr && block->button != nullptr &&
-                                                            block->button->isVisible()) {
-        places.block = OnScreen(block->button);
-        places.hasBlock = true;
-    }
-    std::string solved;
-    for (const std::string& row : places.rows) {
-        solved += (solved.empty() ? "" : " ") + row;
-    }
-    screen.SetBoard(solved);
-    screen.Seconds(0.6f + EOLAnim::TOTAL_LENGTH + 2.0f);
-    auto* eol = dynamic_cast<EOLNode*>(game.getChildByTag(GMGame::EOL_SCREEN_TAG));
-    if (eol != nullptr) {
-        auto* menu = dynamic_cast<engine::Menu*>(eol->GetContinueNode()->getChildByTag(EOLNode::CONTINUE_MENU_TAG));
-        if (menu != nullptr && !menu->getChildren().empty()) {
-            places.continueButton = OnScreen(menu->getChildren().front());
-        }
-    }
-    return places;
-}
-
 TEST(FirstRun, TheTutorialIsPlayedThroughToTheLevelAfterIt) {
     const std::string packs = PlayScreen::GameClassicPacks();
-    std::vector<LevelPlaces> levels;
+    std::vector<playtest::LevelPlaces> levels;
     for (int level = 0; level < Tutorial::LEVELS; ++level) {
-        levels.push_back(Places(packs, level));
+        levels.push_back(playtest::Places(packs, "A", level, WIDTH, HEIGHT, SETTLE));
         ASSERT_FALSE(levels.back().rows.empty()) << level;
         ASSERT_GT(levels.back().continueButton.x, 0) << "no continue button on level " << level;
     }
@@ -109,7 +52,7 @@ TEST(FirstRun, TheTutorialIsPlayedThroughToTheLevelAfterIt) {
     std::vector<std::string> shots = {"loading.png"};
     script << "wait 0.2\nscreenshot " << out << "loading.png\nwait 6\n";
     for (int level = 0; level < Tutorial::LEVELS; ++level) {
-        const LevelPlaces& places = levels[static_cast<size_t>(level)];
+        const playtest::LevelPlaces& places = levels[static_cast<size_t>(level)];
         const std::vector<Coords>& toSet = Tutorial::CellsToSet(level);
         const int width = static_cast<int>(places.rows[0].size());
         script << "wait " << SETTLE << "\nscreenshot " << out << "level" << level << ".png\n";
