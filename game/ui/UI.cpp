@@ -18,7 +18,6 @@
 #include "kzlib/core/kzLog.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzGraphics.h"
-#include "kzlib/ui/kzInput.h"
 #include "kzlib/ui/kzLabel.h"
 #include "kzlib/ui/kzScenix.h"
 #include "kzlib/ui/kzTween.h"
@@ -47,6 +46,12 @@ void PlayClick(kzUIType uiType) {
     if (ORV* app = ORV::Get()) {
         app->PlaySound(uiType);
     }
+}
+
+// A button lifted at the end of a drag of the main menu's list was scrolled, not chosen.
+bool MainMenuListDragged() {
+    const GMMainMenu* mainMenu = GMMainMenu::Get();
+    return mainMenu != nullptr && mainMenu->IsAnySwipeActive();
 }
 
 void SendMessage(const std::string& message, kzUIType uiType) {
@@ -112,6 +117,9 @@ kzUILayoutableMenuItemSprite* CreateButtonIcon(engine::Menu* menu, const std::st
     icon->setCascadeOpacityEnabled(true);
     kzUILayoutableMenuItemSprite* item = kzUILayoutableMenuItemSprite::create(
         icon, nullptr, [callback = std::move(callback), uiType](engine::Ref*) {
+            if (MainMenuListDragged()) {
+                return;
+            }
             if (callback) {
                 callback(0);
             }
@@ -150,15 +158,14 @@ kzUILayoutableMenuItemSprite* CreateButton(engine::Menu* menu, const std::string
     kzUILayoutableMenuItemSprite* item = nullptr;
     item = kzUI::CreateButton(menu, "button_bg.png", [callback = std::move(callback), uiType](
                                                          kzUILayoutableMenuItemSprite* self) {
-        // A row lifted at the end of a drag of the main menu's list was scrolled, not chosen.
-        if (GMMainMenu* mainMenu = GMMainMenu::Get(); mainMenu != nullptr && mainMenu->IsAnySwipeActive()) {
+        if (MainMenuListDragged()) {
             return;
         }
+        // Where the releasing touch itself lifted: a tap quicker than a frame has no gesture
+        // yet, and with other fingers down the oldest gesture is not this one.
         float x = 0;
-        kzInput* input = kzInput::Get();
-        if (kzGesture* gesture = input != nullptr ? input->GetGesture(0) : nullptr;
-            gesture != nullptr && !gesture->positions.empty() && self != nullptr && self->getContentSize().width > 0) {
-            x = self->convertToNodeSpace(gesture->positions.back().position).x / self->getContentSize().width;
+        if (self != nullptr && self->getContentSize().width > 0) {
+            x = self->getTouchLocation().x / self->getContentSize().width;
         }
         if (callback) {
             callback(x);

@@ -80,8 +80,17 @@ float kzBezier::GetY(float x) const {
 }
 
 void kzBezier::_MovePoint(size_t j, const engine::Vec2& to, bool positionContinuity, bool tangentContinuity) {
+    if (j >= m_points.size()) {
+        return;
+    }
     const engine::Vec2 delta = to - m_points[j];
     m_points[j] = to;
+    // The points of whole segments; a trailing group of fewer than four belongs to no segment,
+    // so it neither carries handles nor follows a neighbour.
+    const size_t inSegments = m_points.size() / 4 * 4;
+    if (j >= inSegments) {
+        return;
+    }
     const size_t place = j % 4;
     if (place == 0) {
         m_points[j + 1] = m_points[j + 1] + delta;
@@ -91,7 +100,7 @@ void kzBezier::_MovePoint(size_t j, const engine::Vec2& to, bool positionContinu
         }
     } else if (place == 3) {
         m_points[j - 1] = m_points[j - 1] + delta;
-        if (positionContinuity && j + 2 < m_points.size()) {
+        if (positionContinuity && j + 2 < inSegments) {
             m_points[j + 1] = to;
             m_points[j + 2] = m_points[j + 2] + delta;
         }
@@ -99,7 +108,7 @@ void kzBezier::_MovePoint(size_t j, const engine::Vec2& to, bool positionContinu
     if (!tangentContinuity) {
         return;
     }
-    if (place == 2 && j + 3 < m_points.size()) {
+    if (place == 2 && j + 3 < inSegments) {
         m_points[j + 3] = m_points[j + 1] * 2 - m_points[j];
     } else if (place == 1 && j >= 3) {
         m_points[j - 3] = m_points[j - 1] * 2 - m_points[j];

@@ -75,11 +75,19 @@ bool kzUI::_RouteBack() {
         }
         return true;
     }
-    if (top->params.backCloses) {
-        top->Close(false);
-        return true;
+    if (!top->params.backCloses) {
+        return false;
     }
-    return false;
+    // As the popup's "no" would: its answer is sent, which closes it. Any other popup closes.
+    const kzUIPopupButtons& buttons = top->params.buttons;
+    const bool hasNo = std::any_of(buttons.begin(), buttons.end(),
+                                   [](const kzUIPopupButtonDef& button) { return button.message == "no"; });
+    if (hasNo) {
+        UICallback(top->params.name + ":no", BACK);
+    } else {
+        top->Close(false);
+    }
+    return true;
 }
 
 bool kzUI::_RouteToAds(const std::string& message) {

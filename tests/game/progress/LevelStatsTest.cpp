@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/progress/GamePlayData.h"
 #include "game/progress/LevelStats.h"
 #include "kzlib/save/kzSerializer.h"
@@ -18,6 +20,21 @@ TEST(LevelStatsTest, SavedFormAndReset) {
     stats.Reset();
     EXPECT_EQ(kzSerializer::Serialize(stats),
               "{\"_hints\":0,\"_show_errors\":0,\"_time\":0.0,\"_undos\":0,\"_used_indicators\":false}\n");
+}
+
+// A save's level time comes back within what a level can take.
+TEST(LevelStatsTest, AStoredTimeIsReadWithinItsBounds) {
+    const struct {
+        const char* stored;
+        float time;
+    } cases[] = {
+        {"1e30", LevelStats::MAX_TIME}, {"3000000000", LevelStats::MAX_TIME}, {"-7", 0}, {"42.5", 42.5f},
+    };
+    for (const auto& c : cases) {
+        LevelStats stats;
+        kzSerializer::Unserialize(std::string("{\"_time\":") + c.stored + "}", stats);
+        EXPECT_FLOAT_EQ(stats.time, c.time) << c.stored;
+    }
 }
 
 TEST(GamePlayDataTest, SavedFormMissingMembersAndReset) {

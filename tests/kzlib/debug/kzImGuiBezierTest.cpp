@@ -112,6 +112,36 @@ TEST(kzBezierEditor, MovingAPointCarriesItsHandlesAndTheNeighbouringSegment) {
     }
 }
 
+// Points past the last whole segment belong to none: moving one moves it alone, and a
+// segment's point never reaches into them.
+TEST(kzBezierEditor, TrailingPointsOutsideEverySegmentMoveAlone) {
+    const std::vector<engine::Vec2> one = {{0, 0}, {0.2f, 0}, {0.8f, 1}, {1, 1}};
+    struct Case {
+        size_t trailing;
+        size_t point;
+        engine::Vec2 to;
+    };
+    const Case cases[] = {
+        {1, 4, {0.6f, 0.6f}},  // a lone start point, whose handle would be past the end
+        {2, 3, {1, 0.9f}},     // the end, which with continuity would drag the trailing pair
+        {3, 2, {0.8f, 0.9f}},  // a handle, which with continuity would mirror into them
+        {3, 9, {0.5f, 0.5f}},  // no such point
+    };
+    for (const Case& c : cases) {
+        std::vector<engine::Vec2> points = one;
+        for (size_t i = 0; i < c.trailing; ++i) {
+            points.emplace_back(0.1f * static_cast<float>(i + 1), 0.5f);
+        }
+        kzBezier curve(points, 10);
+        curve._MovePoint(c.point, c.to, true, true);
+        ASSERT_EQ(curve.GetPoints().size(), points.size()) << c.point;
+        for (size_t i = 4; i < points.size(); ++i) {
+            const engine::Vec2 expected = i == c.point ? c.to : points[i];
+            EXPECT_EQ(curve.GetPoints()[i], expected) << "moving " << c.point << ", trailing point " << i;
+        }
+    }
+}
+
 TEST(kzBezierEditor, TheSourceLineBuildsTheSameCurve) {
     const kzBezier curve(0.25f, 0.1f, 0.75f, 0.9f, 30);
     EXPECT_EQ(curve._SourceText(),

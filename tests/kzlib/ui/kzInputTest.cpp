@@ -243,7 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
         VelocityCase{"FastFingerStopsAtACentimetre", 40, 0.01f, 10, {120 / 0.04f, 0}},
         // Two samples close together: the first sample ends the walk.
         VelocityCase{"ShortTrackUsesTheFirstSample", 5, 0.01f, 1, {5 / 0.02f, 0}},
-        VelocityCase{"OneSampleIsStill", 5, 0.01f, 0, {0, 0}}),
+        VelocityCase{"OneSampleIsStill", 5, 0.01f, 0, {0, 0}},
+        // Moves reported in frames of no length: no time to divide by, so no speed.
+        VelocityCase{"ZeroLengthFramesAreStill", 5, 0, 3, {0, 0}}),
     [](const ::testing::TestParamInfo<VelocityCase>& info) { return std::string(info.param.name); });
 
 TEST(kzGesture, OneSampleHasNoDistanceNorVelocity) {
