@@ -23,6 +23,9 @@ bool ImGuiLayer::_Init(int flags) {
     m_context = ImGui::CreateContext();
     ImGui::SetCurrentContext(m_context);
     ImGui::GetIO().ConfigFlags = flags;
+    // The library's indices are 16-bit: a window of more vertices than they reach goes on in
+    // commands with a vertex offset, which the renderer honours.
+    ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     ImGui::StyleColorsDark();
     ImGui_ImplKZ_Init();
     ImGui::GetIO().Fonts->AddFontDefault();

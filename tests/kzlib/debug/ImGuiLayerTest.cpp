@@ -69,6 +69,22 @@ TEST_F(ImGuiLayerTest, ATapBetweenTwoFramesStillPressesForOneFrame) {
     EXPECT_FALSE(ImGui::GetIO().MouseDown[0]);
 }
 
+TEST_F(ImGuiLayerTest, AWindowOfMoreVerticesThanSixteenBitIndicesReachIsDrawnWhole) {
+    constexpr int RECTS = 20000;
+    engine::ImGuiExtension::getInstance().addRenderLoop("huge window", []() {
+        ImGui::Begin("Huge");
+        ImDrawList* draw = ImGui::GetWindowDrawList();
+        for (int i = 0; i < RECTS; ++i) {
+            const float x = static_cast<float>(i % 100);
+            draw->AddRectFilled(ImVec2(x, 0), ImVec2(x + 1, 1), IM_COL32_WHITE);
+        }
+        ImGui::End();
+    });
+    headless.runFrames(2);
+    engine::ImGuiExtension::getInstance().addRenderLoop("huge window", []() {});
+    EXPECT_GE(headless.renderer().getDrawnVertices(), static_cast<unsigned>(RECTS) * 4);
+}
+
 TEST_F(ImGuiLayerTest, AFrameOfNoTimeAdvancesTheGuiBySixtiethOfASecond) {
     headless.runFrames(1, 0);
     EXPECT_FLOAT_EQ(ImGui::GetIO().DeltaTime, 1.0f / 60);
