@@ -9,6 +9,7 @@
 #include <imgui_internal.h>
 
 #include "engine/imgui/ImGuiExtension.h"
+#include "engine/widgets/DrawNode.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/debug/ImGuiLayer.h"
@@ -96,6 +97,7 @@ void kzDebug::Uninstall() {
     if (engine::Scene* scene = ApplicationScene()) {
         scene->removeChildByName(IMGUI_LAYER_NAME, true);
     }
+    _RemoveShapeLayer();
     kzManager::Uninstall();
 }
 
@@ -217,6 +219,7 @@ void kzDebug::ToggleImGui() {
     }
     if (scene->getChildByName(IMGUI_LAYER_NAME) != nullptr) {
         scene->removeChildByName(IMGUI_LAYER_NAME, true);
+        _RemoveShapeLayer();
         return;
     }
     ImGuiLayer* layer = ImGuiLayer::create(0);
@@ -225,6 +228,9 @@ void kzDebug::ToggleImGui() {
         return;
     }
     scene->addChild(layer, IMGUI_LAYER_Z, IMGUI_LAYER_NAME);
+    _RemoveShapeLayer();
+    m_shapes = engine::DrawNode::create();
+    scene->addChild(m_shapes.get(), SHAPE_LAYER_Z, SHAPE_LAYER_NAME);
     _SetupIniSettings();
     // The registration outlives the layer, so it reaches the manager through its pointer.
     engine::ImGuiExtension::getInstance().addRenderLoop(DEBUG_MENU_NAME, []() {
@@ -280,6 +286,8 @@ void kzDebug::DrawDebugMenu() {
     if (kzProfiler* profiler = kzProfiler::Get()) {
         profiler->EndFrame();
     }
+    // Shapes of a window that is no longer drawn (a closed navigator) must not stay on the game.
+    ClearDebugShapes();
     const std::string version = kzGame::Get() != nullptr ? kzGame::Get()->GetVersion() : "";
     ImGui::TextWrapped("%s", version.c_str());
     ImGui::Text("Scale: %.1f", static_cast<double>(ImGui::GetIO().FontGlobalScale));
@@ -313,6 +321,54 @@ void kzDebug::DrawDebugMenu() {
             ImGui::MarkIniSettingsDirty();
         }
         ImGui::End();
+    }
+}
+
+void kzDebug::_RemoveShapeLayer() {
+    if (m_shapes) {
+        m_shapes->removeFromParent();
+        m_shapes.reset();
+    }
+}
+
+engine::DrawNode* kzDebug::_Shapes() { return Get() != nullptr ? Get()->m_shapes.get() : nullptr; }
+
+void kzDebug::DrawPoint(const engine::Vec2& position, const engine::Color4F& colour) {
+    if (engine::DrawNode* shapes = _Shapes()) {
+        shapes->drawPoint(position, POINT_SIZE, colour);
+    }
+}
+
+void kzDebug::DrawCircle(const engine::Vec2& centre, const engine::Color4F& colour, float radius, unsigned segments) {
+    if (engine::DrawNode* shapes = _Shapes()) {
+        shapes->drawCircle(centre, radius, 0, segments, false, colour);
+    }
+}
+
+void kzDebug::DrawLine(const engine::Vec2& from, const engine::Vec2& to, const engine::Color4F& colour) {
+    if (engine::DrawNode* shapes = _Shapes()) {
+        shapes->drawLine(from, to, colour);
+    }
+}
+
+void kzDebug::DrawRect(const engine::Rect& rect, const engine::Color4F& lineColour, const engine::Color4F& fillColour) {
+    engine::DrawNode* shapes = _Shapes();
+    if (shapes == nullptr) {
+        return;
+    }
+    const engine::Vec2 from(rect.getMinX(), rect.getMinY());
+    const engine::Vec2 to(rect.getMaxX(), rect.getMaxY());
+    if (fillColour.a > 0) {
+        shapes->drawSolidRect(from, to, fillColour);
+    }
+    if (lineColour.a > 0) {
+        shapes->drawRect(from, to, lineColour);
+    }
+}
+
+void kzDebug::ClearDebugShapes() {
+    if (engine::DrawNode* shapes = _Shapes()) {
+        shapes->clear();
     }
 }
 

@@ -8,12 +8,15 @@
 #include "engine/widgets/Sprite.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/debug/kzDebug.h"
 #include "kzlib/debug/kzNodesInfo.h"
+#include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzLabel.h"
 #include "kzlib/ui/kzScenix.h"
 #include "kzlib/ui/kzUI.h"
 #include "kzlib/ui/kzUILayout.h"
 #include "kzlib/ui/kzUILayoutable.h"
+#include "kzlib/ui/kzUILayoutableMenu.h"
 
 int kzNodesNavigator::SELECT_KEY = -1;
 
@@ -55,7 +58,14 @@ std::string kzNodesNavigator::_RowLabel(const engine::Node* node) {
     return name + " (" + kzScenix::ComputeNodeClassName(node) + ")";
 }
 
+bool kzNodesNavigator::_Ready() { return kzDebug::Get() != nullptr && kzLoc::Get() != nullptr && kzLoc::Get()->IsLoaded(); }
+
 void kzNodesNavigator::Show() {
+    // The reference size and the labels need the texts and their fonts.
+    if (!_Ready()) {
+        return;
+    }
+    kzDebug::ClearDebugShapes();
     engine::Scene* scene = kzGame::Get() != nullptr ? kzGame::Get()->GetScene() : nullptr;
     const ImGuiStyle savedStyle = ImGui::GetStyle();
     ImGuiStyle& style = ImGui::GetStyle();
@@ -92,6 +102,7 @@ void kzNodesNavigator::Show() {
     }
     ImGui::Columns(1);
     ImGui::EndChild();
+    _DrawOutline(m_hovered != nullptr ? m_hovered : m_selected.get());
     ImGui::Separator();
 
     ImGui::BeginChild("SelectedNode", ImVec2(0, 0), false);
@@ -162,6 +173,13 @@ void kzNodesNavigator::_Show(engine::Node* node) {
         ImGui::TreePop();
     }
     ImGui::PopID();
+}
+
+void kzNodesNavigator::_DrawOutline(engine::Node* node) const {
+    if (node == nullptr) {
+        return;
+    }
+    kzScenix::LogHierarchy(node, static_cast<kzScenix::DebugDrawMode>(drawMode), false, recursiveDraw ? -1 : 0, -1, true);
 }
 
 void kzNodesNavigator::_ImGuiAdvancedInfos(engine::Node* node, bool withStats) {
@@ -264,6 +282,10 @@ void kzNodesNavigator::_ShowEditor(engine::Node* node) {
             }
         } else {
             ImGui::TextUnformatted("No Layout");
+        }
+        if (const auto* menu = dynamic_cast<kzUILayoutableMenu*>(node)) {
+            ImGui::Text("Button Layer: %d", menu->layer);
+            ImGui::Text("IsActive: %d", menu->isEnabled() ? 1 : 0);
         }
     }
     if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {

@@ -12,6 +12,7 @@
 #include "engine/view/GLView.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/debug/kzDebug.h"
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzUI.h"
 
@@ -21,6 +22,12 @@ namespace {
 // answered; the all-at-once listener never swallows.
 constexpr int TOUCH_PRIORITY = -100000;
 constexpr int MOUSE_AND_KEY_PRIORITY = -1;
+
+constexpr float GESTURE_RADIUS = 5;
+constexpr unsigned GESTURE_SEGMENTS = 10;
+const engine::Color4F GESTURE_DOWN(1, 0, 0, 1);
+const engine::Color4F GESTURE_UP(0, 0, 1, 1);
+const engine::Color4F GESTURE_HELD(1, 1, 1, 1);
 
 }  // namespace
 
@@ -193,8 +200,29 @@ void kzInput::ImGui() {
     }
     ImGui::Text("LastInputJustUp  : %0.01f %0.01f (frame %d)", _lastJustUpPos.x, _lastJustUpPos.y, _lastJustUpFrame);
     ImGui::Checkbox("Show Gestures", &showGestures);
+    if (showGestures) {
+        _DrawGestures();
+    }
     ImGui::Separator();
     const ImGuiIO& io = ImGui::GetIO();
     ImGui::Text("ImGui WantCapture: Kb:%d Mouse:%d Text:%d", io.WantCaptureKeyboard ? 1 : 0,
                 io.WantCaptureMouse ? 1 : 0, io.WantTextInput ? 1 : 0);
+}
+
+void kzInput::_DrawGestures() {
+    kzDebug::ClearDebugShapes();
+    const kzGraphics* graphics = kzGraphics::Get();
+    const engine::Size screen = graphics != nullptr ? graphics->fullResolution : engine::Size();
+    for (const kzGesture* gesture : GetGestures(true)) {
+        if (gesture->positions.empty()) {
+            continue;
+        }
+        const engine::Vec2 first = gesture->positions.front().position;
+        const engine::Vec2 newest = gesture->positions.back().position;
+        const engine::Color4F colour = gesture->justDown ? GESTURE_DOWN : gesture->justUp ? GESTURE_UP : GESTURE_HELD;
+        kzDebug::DrawCircle(newest, colour, GESTURE_RADIUS, GESTURE_SEGMENTS);
+        kzDebug::DrawLine(first, newest, colour);
+        kzDebug::DrawLine(engine::Vec2(newest.x, 0), engine::Vec2(newest.x, screen.height), GESTURE_HELD);
+        kzDebug::DrawLine(engine::Vec2(0, newest.y), engine::Vec2(screen.width, newest.y), GESTURE_HELD);
+    }
 }

@@ -50,6 +50,8 @@ public:
 
 private:
     void _UpdateTouches(float dt);
+    // Each gesture's newest place, its path and two lines across the screen through it.
+    void _DrawGestures();
     void _RemoveListeners();
 
     std::list<kzGesture> _gestures;
