@@ -30,9 +30,9 @@ float DesignHeight() {
 
 }  // namespace
 
-ImVec2 ImGui_ImplKZ_CursorOf(const engine::Touch& touch) {
-    return ImVec2(touch.getLocation().x, DesignHeight() - touch.getLocation().y);
-}
+ImVec2 ImGui_ImplKZ_ToGui(const engine::Vec2& location) { return ImVec2(location.x, DesignHeight() - location.y); }
+
+ImVec2 ImGui_ImplKZ_CursorOf(const engine::Touch& touch) { return ImGui_ImplKZ_ToGui(touch.getLocation()); }
 
 void ImGui_ImplKZ_Init() {
     ImGui::GetIO().IniFilename = nullptr;

@@ -4,6 +4,8 @@
 
 #include <imgui.h>
 
+#include "engine/core/Vec2.h"
+
 namespace engine {
 class Touch;
 }
@@ -30,3 +32,5 @@ void ImGui_ImplKZ_SaveIni();
 
 // The touch's place in the GUI's space.
 ImVec2 ImGui_ImplKZ_CursorOf(const engine::Touch& touch);
+// A point in world points (y up) in the GUI's space (y down).
+ImVec2 ImGui_ImplKZ_ToGui(const engine::Vec2& location);

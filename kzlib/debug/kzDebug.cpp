@@ -205,6 +205,12 @@ bool kzDebug::IsImGuiEnabled() const {
     return scene != nullptr && scene->getChildByName(IMGUI_LAYER_NAME) != nullptr;
 }
 
+bool kzDebug::IsOverOverlay(const engine::Vec2& location) const {
+    engine::Scene* scene = ApplicationScene();
+    auto* layer = scene != nullptr ? dynamic_cast<ImGuiLayer*>(scene->getChildByName(IMGUI_LAYER_NAME)) : nullptr;
+    return layer != nullptr && layer->IsOverWindow(location);
+}
+
 void kzDebug::SetImGuiEnabled(bool enabled) {
     if (IsImGuiEnabled() != enabled) {
         ToggleImGui();

@@ -67,6 +67,9 @@ public:
     bool& _Ticked(const std::string& name) { return m_ticked[name]; }
 
     bool IsImGuiEnabled() const;
+    // Whether a point (world points) lies over one of the overlay's windows: a touch that begins
+    // there is the overlay's, and no game input sees it.
+    bool IsOverOverlay(const engine::Vec2& location) const;
     void SetImGuiEnabled(bool enabled);
     void ToggleImGui();
 

@@ -88,8 +88,14 @@ void kzInput::_RemoveListeners() {
 }
 
 void kzInput::_OnTouchesBegan(const std::vector<engine::Touch*>& touches) {
+    const kzDebug* debug = kzDebug::Get();
     std::lock_guard<std::mutex> lock(_mutex);
     for (const engine::Touch* touch : touches) {
+        _overlayIds.erase(touch->getId());
+        if (debug != nullptr && debug->IsOverOverlay(touch->getLocation())) {
+            _overlayIds.insert(touch->getId());
+            continue;
+        }
         _beganIds.push_back(touch->getId());
     }
 }
@@ -97,6 +103,7 @@ void kzInput::_OnTouchesBegan(const std::vector<engine::Touch*>& touches) {
 void kzInput::_OnTouchesEnded(const std::vector<engine::Touch*>& touches) {
     std::lock_guard<std::mutex> lock(_mutex);
     for (const engine::Touch* touch : touches) {
+        _overlayIds.erase(touch->getId());
         if (std::find(_beganIds.begin(), _beganIds.end(), touch->getId()) != _beganIds.end()) {
             _quickTaps.push_back(*touch);
         }
@@ -131,6 +138,9 @@ void kzInput::_UpdateTouches(float dt) {
     const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
     const std::vector<engine::Touch*> touches = view != nullptr ? view->getAllTouches() : std::vector<engine::Touch*>();
     for (const engine::Touch* touch : touches) {
+        if (_IsOverlayTouch(touch->getId())) {
+            continue;
+        }
         polledIds.push_back(touch->getId());
         auto found = std::find_if(_gestures.begin(), _gestures.end(),
                                   [touch](const kzGesture& gesture) { return gesture.id == touch->getId(); });
@@ -157,6 +167,11 @@ void kzInput::_UpdateTouches(float dt) {
             gesture.justUp = true;
         }
     }
+}
+
+bool kzInput::_IsOverlayTouch(int id) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _overlayIds.count(id) != 0;
 }
 
 std::vector<kzGesture*> kzInput::GetGestures(bool primaryOnly) {

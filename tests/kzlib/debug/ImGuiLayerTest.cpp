@@ -14,6 +14,7 @@
 #include "engine/scheduler/Director.h"
 #include "kzlib/debug/ImGui_ImplKZ.h"
 #include "kzlib/debug/kzDebug.h"
+#include "kzlib/ui/kzInput.h"
 #include "tests/kzlib/core/kzTestGame.h"
 #include "tests/kzlib/debug/ImGuiLayerScene.h"
 #include "tests/support/HeadlessDirector.h"
@@ -155,6 +156,31 @@ TEST_F(kzDebugOverlay, TheSwitchPutsOneLayerIntoTheSceneAndTakesItOut) {
     ASSERT_TRUE(ini);
     EXPECT_NE(ini->find("Logs = 1"), std::string::npos);
     Frames(1);
+}
+
+TEST_F(kzDebugOverlay, AGestureThatBeginsOnAWindowIsTheOverlaysEvenWhenItLeavesIt) {
+    SetFrame(1280, 720);
+    Launch();
+    kzDebug::Get()->SetImGuiEnabled(true);
+    Frames(2);
+    // The debug menu's window stands at the GUI's top left: world y up from the bottom.
+    const ImGuiWindow* menu = ImGui::FindWindowByName("Debug##Default");
+    ASSERT_NE(menu, nullptr);
+    const float x = menu->Pos.x + menu->Size.x / 2;
+    const float y = 720 - (menu->Pos.y + menu->Size.y / 2);
+    headless->touchBegin(0, x, y);
+    Frames(1);
+    headless->touchMove(0, 1200, 100);
+    Frames(2);
+    EXPECT_TRUE(kzInput::Get()->GetGestures(false).empty());
+    headless->touchEnd(0, 1200, 100);
+    headless->tap(x, y, 1);
+    Frames(2);
+    EXPECT_TRUE(kzInput::Get()->GetGestures(false).empty());
+    headless->tap(1200, 100, 2);
+    Frames(1);
+    EXPECT_EQ(kzInput::Get()->GetGestures(false).size(), 1u);
+    kzDebug::Get()->SetImGuiEnabled(false);
 }
 
 TEST_F(kzDebugOverlay, TheFrameworkRegistersItsWindows) {
