@@ -9,6 +9,7 @@
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/debug/kzDebug.h"
+#include "kzlib/debug/kzImGuiScale.h"
 #include "kzlib/debug/kzNodesInfo.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzLabel.h"
@@ -24,6 +25,29 @@ namespace {
 
 // Rows kept free for the editor under the tree.
 constexpr float EDITOR_ROWS = 16;
+constexpr float OPACITY_WIDTH = 25;
+constexpr const char* SHOW_ADVANCED = "Show Advanced Infos In Tree";
+constexpr const char* FULL_DRAW_MODE = "Full DebugDrawMode";
+// The widest the text after a row's controls usually gets.
+constexpr const char* WIDE_SCALE_AND_TAG = "Scale:10.0, Tag:102";
+// The share of a column set's room its first column may take at most.
+constexpr float FIRST_COLUMN_SHARE = 0.6f;
+
+float CheckboxWidth(const char* label) {
+    return ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize(label).x;
+}
+
+float Room() { return ImGui::GetWindowContentRegionMax().x - ImGui::GetWindowContentRegionMin().x; }
+
+// A column's content begins and ends an item spacing from its borders.
+float ColumnFor(float content) { return content + 2 * ImGui::GetStyle().ItemSpacing.x; }
+
+// The second column of the tree holds a row's visibility, opacity, scale and tag.
+float RowControlsWidth() {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    return ColumnFor(CheckboxWidth("V") + style.ItemSpacing.x + kzImGuiScaled(OPACITY_WIDTH) + style.ItemInnerSpacing.x +
+                     ImGui::CalcTextSize("Op").x + style.ItemSpacing.x + ImGui::CalcTextSize(WIDE_SCALE_AND_TAG).x);
+}
 
 bool DragVec2(const char* label, engine::Vec2& value, float step, float minimum = 0, float maximum = 0,
               const char* format = "%.3f") {
@@ -80,12 +104,14 @@ void kzNodesNavigator::Show() {
     ImGui::Checkbox("Only search for layoutables with layout", &onlyLayoutables);
 
     ImGui::Columns(2, nullptr, false);
-    ImGui::Checkbox("Show Advanced Infos In Tree", &advancedInfosInTree);
+    const float options = ColumnFor(std::max(CheckboxWidth(SHOW_ADVANCED), CheckboxWidth(FULL_DRAW_MODE)));
+    ImGui::SetColumnWidth(0, std::min(options, Room() * FIRST_COLUMN_SHARE));
+    ImGui::Checkbox(SHOW_ADVANCED, &advancedInfosInTree);
     ImGui::NextColumn();
     ImGui::Text("kzUI::Get->GetRefSize() = %.2f", static_cast<double>(kzUI::GetRefSize()));
     ImGui::NextColumn();
     bool fullDrawMode = drawMode == 2;
-    if (ImGui::Checkbox("Full DebugDrawMode", &fullDrawMode)) {
+    if (ImGui::Checkbox(FULL_DRAW_MODE, &fullDrawMode)) {
         drawMode = fullDrawMode ? 2 : 1;
     }
     ImGui::NextColumn();
@@ -96,6 +122,9 @@ void kzNodesNavigator::Show() {
     const float editorHeight = EDITOR_ROWS * ImGui::GetFrameHeightWithSpacing() + style.ItemSpacing.y;
     ImGui::BeginChild("Tree", ImVec2(0, ImGui::GetContentRegionAvail().y - editorHeight), false);
     ImGui::Columns(2, "tree", true);
+    // The figures of a row's controls keep their room; the names take what is left, at least
+    // the room of the tree's arrows.
+    ImGui::SetColumnWidth(0, std::max(Room() - RowControlsWidth(), 2 * ImGui::GetFrameHeight()));
     m_hovered = nullptr;
     if (scene != nullptr) {
         _Show(scene);
@@ -153,7 +182,7 @@ void kzNodesNavigator::_Show(engine::Node* node) {
     }
     ImGui::SameLine();
     int opacity = node->getOpacity();
-    ImGui::SetNextItemWidth(25);
+    ImGui::SetNextItemWidth(kzImGuiScaled(OPACITY_WIDTH));
     if (ImGui::DragInt("Op", &opacity, 1.0f, 0, 255, "%d")) {
         node->setOpacity(static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)));
     }

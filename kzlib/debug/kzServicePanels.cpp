@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "kzlib/core/kzGame.h"
+#include "kzlib/debug/kzImGuiScale.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/services/kzAchievement.h"
 #include "kzlib/services/kzAchievements.h"
@@ -220,7 +221,7 @@ void kzServicePanels::Ads() {
 
 void kzServicePanels::_AdsProvider(kzAdsProvider& provider) {
     ImGui::Columns(2, nullptr, true);
-    ImGui::SetColumnWidth(0, 100);
+    kzImGuiSetColumnWidths({100});
     for (kzAdType type : {kzAdType::REWARDED, kzAdType::INTERSTITIAL, kzAdType::BANNER}) {
         ImGui::PushID(static_cast<int>(type));
         ImGui::TextUnformatted(kzAdBase::AdTypeStr(type).c_str());
