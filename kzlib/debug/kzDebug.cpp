@@ -14,6 +14,7 @@
 #include "kzlib/core/kzLog.h"
 #include "kzlib/debug/ImGuiLayer.h"
 #include "kzlib/debug/ImGui_ImplKZ.h"
+#include "kzlib/debug/kzDebugCascade.h"
 #include "kzlib/debug/kzDebugVars.h"
 #include "kzlib/debug/kzNodesInfo.h"
 #include "kzlib/debug/kzProfiler.h"
@@ -305,9 +306,17 @@ void kzDebug::DrawDebugMenu() {
             ImGui::MarkIniSettingsDirty();
         }
     }
+    // Windows whose content fills what is left (logs, the navigator's tree) would fit
+    // themselves to nothing: the first opening gives them a share of the screen, beside the menu.
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    const ImVec2 firstSize(display.x * WINDOW_SHARE.x, display.y * WINDOW_SHARE.y);
+    const kzDebugCascade cascade(ImGui::GetWindowPos(), ImGui::GetWindowSize(), firstSize, display,
+                                 ImGui::GetFrameHeight());
     // A copy: a window's callback may register windows.
     const std::vector<CustomDebug> registry = m_registry;
+    int ownWindows = 0;
     for (const CustomDebug& window : registry) {
+        const int place = window.ownWindow ? ownWindows++ : 0;
         bool& ticked = _Ticked(window.name);
         if (!ticked) {
             continue;
@@ -316,10 +325,8 @@ void kzDebug::DrawDebugMenu() {
             window.draw();
             continue;
         }
-        // Windows whose content fills what is left (logs, the navigator's tree) would fit
-        // themselves to nothing: the first opening gives them a share of the screen.
-        const ImVec2 display = ImGui::GetIO().DisplaySize;
-        ImGui::SetNextWindowSize(ImVec2(display.x * WINDOW_SHARE.x, display.y * WINDOW_SHARE.y), ImGuiCond_FirstUseEver);
+        ImGui::SetNextWindowSize(firstSize, ImGuiCond_FirstUseEver);
+        ImGui::SetNextWindowPos(cascade.Place(place), ImGuiCond_FirstUseEver);
         if (ImGui::Begin(window.name.c_str(), &ticked)) {
             window.draw();
         }

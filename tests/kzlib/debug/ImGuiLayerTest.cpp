@@ -183,6 +183,41 @@ TEST_F(kzDebugOverlay, AGestureThatBeginsOnAWindowIsTheOverlaysEvenWhenItLeavesI
     kzDebug::Get()->SetImGuiEnabled(false);
 }
 
+TEST_F(kzDebugOverlay, TickedWindowsOpenBesideTheMenuInACascadeThatStaysOnScreen) {
+    for (const ImVec2 display : {ImVec2(1280, 720), ImVec2(720, 1280), ImVec2(2340, 1080), ImVec2(1080, 2340),
+                                 ImVec2(1024, 768), ImVec2(768, 1024)}) {
+        SCOPED_TRACE(std::to_string(display.x) + "x" + std::to_string(display.y));
+        // Each size from a fresh settings file: the places are those of a first opening.
+        engine::FileUtils::getInstance().removeFile(ImGui_ImplKZ_IniPath());
+        game.reset();
+        SetFrame(display.x, display.y);
+        Launch();
+        kzDebug& debug = *kzDebug::Get();
+        debug.SetImGuiEnabled(true);
+        for (const kzDebug::CustomDebug& window : debug.GetRegistry()) {
+            debug._Ticked(window.name) = window.ownWindow;
+        }
+        Frames(2);
+        const ImGuiWindow* menu = ImGui::FindWindowByName("Debug##Default");
+        ASSERT_NE(menu, nullptr);
+        const ImRect menuRect = menu->Rect();
+        ImVec2 previous(-1, -1);
+        for (const kzDebug::CustomDebug& entry : debug.GetRegistry()) {
+            if (!entry.ownWindow) {
+                continue;
+            }
+            const ImGuiWindow* window = ImGui::FindWindowByName(entry.name.c_str());
+            ASSERT_NE(window, nullptr) << entry.name;
+            const ImRect rect = window->Rect();
+            EXPECT_FALSE(rect.Overlaps(menuRect)) << entry.name;
+            EXPECT_TRUE(ImRect(ImVec2(0, 0), display).Contains(rect)) << entry.name;
+            EXPECT_FALSE(rect.Min.x == previous.x && rect.Min.y == previous.y) << entry.name;
+            previous = rect.Min;
+        }
+        debug.SetImGuiEnabled(false);
+    }
+}
+
 TEST_F(kzDebugOverlay, TheFrameworkRegistersItsWindows) {
     Launch();
     std::vector<std::string> names;
