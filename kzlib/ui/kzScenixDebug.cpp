@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/debug/kzDebug.h"
+#include "kzlib/debug/kzDebugVar.h"
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzScenix.h"
 #include "kzlib/ui/kzUILayout.h"
@@ -15,6 +16,8 @@ namespace kzScenix {
 namespace {
 
 constexpr size_t MAX_NODE_INFO_LENGTH = 1023;
+const engine::Vec2 PLACE_REL_MINIMUM(-0.1f, -0.1f);
+const engine::Vec2 PLACE_REL_MAXIMUM(1.1f, 1.1f);
 constexpr float BOX_FILL_ALPHA = 0.1f;
 constexpr float LAYOUT_POSITION_RADIUS = 10;
 constexpr unsigned LAYOUT_POSITION_SEGMENTS = 10;
@@ -103,6 +106,19 @@ void RemovePrefix(std::string& text, const std::string& prefix) {
 }
 
 }  // namespace
+
+void PlaceRelativeDBG(engine::Node* parent, engine::Node* child, const engine::Vec2& f) {
+    PlaceRelative(parent, child, f);
+    // The node the table finds again by its path is in the scene: its parent is the one to
+    // place it in (the one given may be gone by then).
+    kzDebugVar<engine::Vec2> var(child, "PlaceRel", f, [](engine::Node* node, engine::Vec2 value) {
+        if (engine::Node* owner = node->getParent()) {
+            PlaceRelative(owner, node, value);
+        }
+    });
+    var.Get()->minimum = PLACE_REL_MINIMUM;
+    var.Get()->maximum = PLACE_REL_MAXIMUM;
+}
 
 std::string ComputeNodeClassName(const engine::Node* node) {
     std::string name = engine::demangledTypeName(typeid(*node));
