@@ -10,6 +10,7 @@
 #include "engine/imgui/ImGuiExtension.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/SystemClipboard.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scheduler/Director.h"
 #include "kzlib/debug/ImGui_ImplKZ.h"
@@ -125,6 +126,26 @@ TEST_F(ImGuiLayerTest, AFailedSaveIsReportedAndKeepsTheFormerFile) {
     engine::FileUtils::getInstance().setFaultHook(nullptr);
     EXPECT_TRUE(capture.contains("ImGui_ImplKZ: could not save the settings"));
     EXPECT_EQ(*engine::FileUtils::getInstance().getStringFromFile(ImGui_ImplKZ_IniPath()), "[Window][Old]\n");
+}
+
+TEST(ImGuiLayerClipboard, CopiedTextReachesTheSystemClipboardWhenThereIsOne) {
+    testsupport::WritableFolder folder;
+    testsupport::HeadlessDirector headless(640, 480);
+    std::string system = "from elsewhere";
+    engine::SystemClipboard::getInstance().attach([&](const std::string& text) { system = text; },
+                                                  [&]() { return system; });
+    engine::RefPtr<ImGuiLayer> windowed = ImGuiLayer::create(0);
+    ImGui::SetCurrentContext(windowed->GetContext());
+    EXPECT_STREQ(ImGui::GetClipboardText(), "from elsewhere");
+    ImGui::SetClipboardText("{\"save\": 1}");
+    engine::SystemClipboard::getInstance().detach();
+    EXPECT_EQ(system, "{\"save\": 1}");
+
+    engine::RefPtr<ImGuiLayer> offscreen = ImGuiLayer::create(0);
+    ImGui::SetCurrentContext(offscreen->GetContext());
+    ImGui::SetClipboardText("kept by the library");
+    EXPECT_STREQ(ImGui::GetClipboardText(), "kept by the library");
+    EXPECT_EQ(system, "{\"save\": 1}");
 }
 
 class kzDebugOverlay : public kztest::GameFixture {
