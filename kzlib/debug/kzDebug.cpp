@@ -32,7 +32,9 @@ namespace {
 constexpr float TOUCH_EXTRA_PADDING = 4;
 constexpr float INI_SAVING_RATE = 1.0f;
 constexpr float FONT_GLOBAL_SCALE = 2.5f;
+// A window's first size, as a share of the screen; on an upright screen nearly its width.
 const ImVec2 WINDOW_SHARE(0.5f, 0.4f);
+const ImVec2 UPRIGHT_WINDOW_SHARE(0.85f, 0.35f);
 
 engine::Scene* ApplicationScene() { return kzGame::Get() != nullptr ? kzGame::Get()->GetScene() : nullptr; }
 
@@ -309,7 +311,8 @@ void kzDebug::DrawDebugMenu() {
     // Windows whose content fills what is left (logs, the navigator's tree) would fit
     // themselves to nothing: the first opening gives them a share of the screen, beside the menu.
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    const ImVec2 firstSize(display.x * WINDOW_SHARE.x, display.y * WINDOW_SHARE.y);
+    const ImVec2 share = display.y > display.x ? UPRIGHT_WINDOW_SHARE : WINDOW_SHARE;
+    const ImVec2 firstSize(display.x * share.x, display.y * share.y);
     const kzDebugCascade cascade(ImGui::GetWindowPos(), ImGui::GetWindowSize(), firstSize, display,
                                  ImGui::GetFrameHeight());
     // A copy: a window's callback may register windows.

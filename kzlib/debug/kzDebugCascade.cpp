@@ -14,10 +14,11 @@ kzDebugCascade::kzDebugCascade(const ImVec2& menuPos, const ImVec2& menuSize, co
     m_origin.x = std::max(0.0f, std::min(m_origin.x, display.x - windowSize.x));
     m_origin.y = std::max(0.0f, std::min(m_origin.y, display.y - windowSize.y));
     const auto places = [this](float room) { return static_cast<int>(std::floor(std::max(room, 0.0f) / m_step)) + 1; };
-    m_places = std::min(places(display.x - windowSize.x - m_origin.x), places(display.y - windowSize.y - m_origin.y));
+    m_placesX = places(display.x - windowSize.x - m_origin.x);
+    m_placesY = places(display.y - windowSize.y - m_origin.y);
 }
 
 ImVec2 kzDebugCascade::Place(int index) const {
-    const float offset = static_cast<float>(index % m_places) * m_step;
-    return ImVec2(m_origin.x + offset, m_origin.y + offset);
+    return ImVec2(m_origin.x + static_cast<float>(index % m_placesX) * m_step,
+                  m_origin.y + static_cast<float>(index % m_placesY) * m_step);
 }

@@ -12,7 +12,8 @@
 
 namespace debugtest {
 
-OverlayGame::OverlayGame(int width, int height, const std::string& level) : width(width), height(height) {
+OverlayGame::OverlayGame(int width, int height, const std::string& level, bool overlay)
+    : width(width), height(height) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     m_previousRoot = files.getResourceRoot();
     m_previousPaths = files.getSearchPaths();
@@ -23,7 +24,9 @@ OverlayGame::OverlayGame(int width, int height, const std::string& level) : widt
     const std::string commandLine = "-r" + std::to_string(width) + "x" + std::to_string(height) + " -level=" + level;
     m_game = std::make_unique<ORV>(commandLine.c_str());
     EXPECT_TRUE(m_game->onLaunchFinished());
-    Debug::OpenOverlay();
+    if (overlay) {
+        Debug::OpenOverlay();
+    }
     EXPECT_TRUE(RunUntil([] { return GMGame::Get() != nullptr && GMGame::Get()->GetState() == GMGame::GS_PLAYING; }));
 }
 

@@ -17,12 +17,12 @@ struct ImGuiWindow;
 namespace debugtest {
 
 // The game on a headless engine over the built asset tree, from a fresh writable folder,
-// playing a level with the debug overlay over it, as `desktop --headless --debug
-// -level=PACK:INDEX -rWxH` runs it: the same frames of 1/60 s, each waiting for the pictures
-// asked for before it.
+// playing a level with the debug overlay over it (unless asked otherwise), as `desktop
+// --headless --debug -level=PACK:INDEX -rWxH` runs it: the same frames of 1/60 s, each waiting
+// for the pictures asked for before it.
 class OverlayGame {
 public:
-    OverlayGame(int width, int height, const std::string& level = "B:0");
+    OverlayGame(int width, int height, const std::string& level = "B:0", bool overlay = true);
     ~OverlayGame();
     OverlayGame(const OverlayGame&) = delete;
     OverlayGame& operator=(const OverlayGame&) = delete;

@@ -135,17 +135,25 @@ TEST_F(kzDebugShapesTest, ShownGesturesFollowTheFingerAcrossTheScreen) {
     debug->_Ticked("kzInput") = true;
     kzInput::Get()->showGestures = true;
     Frames(2);
-    headless->touchBegin(0, 900, 100);
+    // A finger on the game, away from the overlay's windows.
+    engine::Vec2 from(900, 100);
+    for (const engine::Vec2 free : {engine::Vec2(900, 100), engine::Vec2(100, 100), engine::Vec2(1100, 30)}) {
+        if (!debug->IsOverOverlay(free) && !debug->IsOverOverlay(free + engine::Vec2(50, 20))) {
+            from = free;
+            break;
+        }
+    }
+    const engine::Vec2 to = from + engine::Vec2(50, 20);
+    headless->touchBegin(0, from.x, from.y);
     Frames(1);
-    const engine::Vertex* down = FindLine(Shapes(), engine::Vec2(900, 0), engine::Vec2(900, HEIGHT));
-    ASSERT_NE(down, nullptr);
-    headless->touchMove(0, 950, 120);
+    ASSERT_NE(FindLine(Shapes(), engine::Vec2(from.x, 0), engine::Vec2(from.x, HEIGHT)), nullptr);
+    headless->touchMove(0, to.x, to.y);
     Frames(2);
-    EXPECT_NE(FindLine(Shapes(), engine::Vec2(900, 100), engine::Vec2(950, 120)), nullptr);
-    EXPECT_NE(FindLine(Shapes(), engine::Vec2(950, 0), engine::Vec2(950, HEIGHT)), nullptr);
-    EXPECT_NE(FindLine(Shapes(), engine::Vec2(0, 120), engine::Vec2(WIDTH, 120)), nullptr);
-    EXPECT_EQ(FindLine(Shapes(), engine::Vec2(900, 0), engine::Vec2(900, HEIGHT)), nullptr);
-    headless->touchEnd(0, 950, 120);
+    EXPECT_NE(FindLine(Shapes(), from, to), nullptr);
+    EXPECT_NE(FindLine(Shapes(), engine::Vec2(to.x, 0), engine::Vec2(to.x, HEIGHT)), nullptr);
+    EXPECT_NE(FindLine(Shapes(), engine::Vec2(0, to.y), engine::Vec2(WIDTH, to.y)), nullptr);
+    EXPECT_EQ(FindLine(Shapes(), engine::Vec2(from.x, 0), engine::Vec2(from.x, HEIGHT)), nullptr);
+    headless->touchEnd(0, to.x, to.y);
     Frames(2);
     EXPECT_TRUE(Shapes().getLineVertices().empty());
 }
