@@ -34,7 +34,7 @@ constexpr float INI_SAVING_RATE = 1.0f;
 constexpr float FONT_GLOBAL_SCALE = 2.5f;
 // A window's first size, as a share of the screen; on an upright screen nearly its width.
 const ImVec2 WINDOW_SHARE(0.5f, 0.4f);
-const ImVec2 UPRIGHT_WINDOW_SHARE(0.85f, 0.35f);
+const ImVec2 UPRIGHT_WINDOW_SHARE(0.85f, 0.3f);
 
 engine::Scene* ApplicationScene() { return kzGame::Get() != nullptr ? kzGame::Get()->GetScene() : nullptr; }
 

@@ -23,8 +23,10 @@ int kzNodesNavigator::SELECT_KEY = -1;
 
 namespace {
 
-// Rows kept free for the editor under the tree.
+// Rows kept free for the editor under the tree, but no more than this share of what the tree
+// and the editor have together: at a large font the rows would leave the tree nothing.
 constexpr float EDITOR_ROWS = 16;
+constexpr float EDITOR_SHARE = 0.45f;
 constexpr float OPACITY_WIDTH = 25;
 constexpr const char* SHOW_ADVANCED = "Show Advanced Infos In Tree";
 constexpr const char* FULL_DRAW_MODE = "Full DebugDrawMode";
@@ -119,8 +121,10 @@ void kzNodesNavigator::Show() {
     ImGui::Columns(1);
     ImGui::Separator();
 
-    const float editorHeight = EDITOR_ROWS * ImGui::GetFrameHeightWithSpacing() + style.ItemSpacing.y;
-    ImGui::BeginChild("Tree", ImVec2(0, ImGui::GetContentRegionAvail().y - editorHeight), false);
+    const float room = ImGui::GetContentRegionAvail().y;
+    const float editorHeight =
+        std::min(EDITOR_ROWS * ImGui::GetFrameHeightWithSpacing() + style.ItemSpacing.y, room * EDITOR_SHARE);
+    ImGui::BeginChild("Tree", ImVec2(0, room - editorHeight), false);
     ImGui::Columns(2, "tree", true);
     // The figures of a row's controls keep their room; the names take what is left, at least
     // the room of the tree's arrows.

@@ -95,4 +95,18 @@ TEST_F(kzDebugColumnsTest, EveryTableLeavesItsFiguresTheirRoomAtTheOverlaysFontS
     }
 }
 
+TEST_F(kzDebugColumnsTest, TheNavigatorsTreeKeepsRowsBesideItsEditorAtTheOverlaysFontScale) {
+    // A window as high as the debug windows can be on a 1280 x 720 screen.
+    kztest::ImGuiTestContext tall(WINDOW_WIDTH, 700);
+    ImGui::GetIO().FontGlobalScale = OVERLAY_FONT_SCALE;
+    tall.FrameText([this] { navigator.Show(); });
+    tall.FrameText([this] { navigator.Show(); });
+    const ImGuiWindow* tree = nullptr;
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+        tree = std::string(window->Name).rfind("fixed/Tree_", 0) == 0 ? window : tree;
+    }
+    ASSERT_NE(tree, nullptr);
+    EXPECT_GE(tree->Size.y, 6 * ImGui::GetFrameHeightWithSpacing());
+}
+
 }  // namespace
