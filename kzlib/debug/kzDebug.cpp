@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -76,6 +77,28 @@ void AddSettingsHandler(const char* name,
     handler.ReadLineFn = readLine;
     handler.WriteAllFn = writeAll;
     context.SettingsHandlers.push_back(handler);
+}
+
+std::set<ImGuiID> RootWindows() {
+    std::set<ImGuiID> ids;
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+        if (window->ParentWindow == nullptr) {
+            ids.insert(window->ID);
+        }
+    }
+    return ids;
+}
+
+// Windows made since `known` was taken go to the place, cut to the screen's edge from there.
+void PlaceNewWindows(const std::set<ImGuiID>& known, const ImVec2& place, const ImVec2& display) {
+    for (ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+        if (window->ParentWindow != nullptr || known.count(window->ID) != 0) {
+            continue;
+        }
+        ImGui::SetWindowPos(window, place);
+        ImGui::SetWindowSize(window, ImVec2(std::min(window->SizeFull.x, display.x - place.x),
+                                            std::min(window->SizeFull.y, display.y - place.y)));
+    }
 }
 
 // A panel whose manager does not exist.
@@ -317,15 +340,19 @@ void kzDebug::DrawDebugMenu() {
                                  ImGui::GetFrameHeight());
     // A copy: a window's callback may register windows.
     const std::vector<CustomDebug> registry = m_registry;
-    int ownWindows = 0;
+    int places = 0;
     for (const CustomDebug& window : registry) {
-        const int place = window.ownWindow ? ownWindows++ : 0;
+        const int place = places++;
         bool& ticked = _Ticked(window.name);
         if (!ticked) {
             continue;
         }
         if (!window.ownWindow) {
+            // An inline entry may open windows of its own (the library's demo): they too begin
+            // in the cascade, and on the screen.
+            const std::set<ImGuiID> known = RootWindows();
             window.draw();
+            PlaceNewWindows(known, cascade.Place(place), display);
             continue;
         }
         ImGui::SetNextWindowSize(firstSize, ImGuiCond_FirstUseEver);

@@ -66,15 +66,18 @@ std::string OverlayGame::Board() const {
     return rows;
 }
 
-ImGuiWindow* OverlayGame::Window(const std::string& name) {
+ImGuiLayer* OverlayGame::Layer() {
     kzGame* game = kzGame::Get();
     auto* layer = game != nullptr ? dynamic_cast<ImGuiLayer*>(game->GetScene()->getChildByName(kzDebug::IMGUI_LAYER_NAME))
                                   : nullptr;
-    if (layer == nullptr) {
-        return nullptr;
+    if (layer != nullptr) {
+        ImGui::SetCurrentContext(layer->GetContext());
     }
-    ImGui::SetCurrentContext(layer->GetContext());
-    return ImGui::FindWindowByName(name.c_str());
+    return layer;
+}
+
+ImGuiWindow* OverlayGame::Window(const std::string& name) {
+    return Layer() != nullptr ? ImGui::FindWindowByName(name.c_str()) : nullptr;
 }
 
 engine::Vec2 OverlayGame::ToWorld(const ImVec2& gui) const {

@@ -13,6 +13,7 @@
 #include "tests/support/WritableFolder.h"
 
 struct ImGuiWindow;
+class ImGuiLayer;
 
 namespace debugtest {
 
@@ -31,11 +32,15 @@ public:
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 2000);
 
     GMGame& Game() const { return *GMGame::Get(); }
+    ORV& App() const { return *m_game; }
+    testsupport::HeadlessDirector& Headless() const { return *m_headless; }
     // The current types, rows separated by spaces.
     std::string Board() const;
     // The GUI's window of that name, with the overlay's GUI context made current; null when
     // it has not been drawn.
     static ImGuiWindow* Window(const std::string& name);
+    // The overlay's layer, with its GUI context made current.
+    static ImGuiLayer* Layer();
     // Between the GUI's space (y down) and the game's world points (y up).
     engine::Vec2 ToWorld(const ImVec2& gui) const;
     ImVec2 ToGui(const engine::Vec2& world) const;

@@ -216,7 +216,7 @@ TEST_F(kzDebugOverlay, TickedWindowsOpenBesideTheMenuInACascadeThatStaysOnScreen
         kzDebug& debug = *kzDebug::Get();
         debug.SetImGuiEnabled(true);
         for (const kzDebug::CustomDebug& window : debug.GetRegistry()) {
-            debug._Ticked(window.name) = window.ownWindow;
+            debug._Ticked(window.name) = true;
         }
         Frames(2);
         const ImGuiWindow* menu = ImGui::FindWindowByName("Debug##Default");
@@ -224,10 +224,9 @@ TEST_F(kzDebugOverlay, TickedWindowsOpenBesideTheMenuInACascadeThatStaysOnScreen
         const ImRect menuRect = menu->Rect();
         ImVec2 previous(-1, -1);
         for (const kzDebug::CustomDebug& entry : debug.GetRegistry()) {
-            if (!entry.ownWindow) {
-                continue;
-            }
-            const ImGuiWindow* window = ImGui::FindWindowByName(entry.name.c_str());
+            // The demo entry draws inline and opens the library's own window.
+            const std::string name = entry.ownWindow ? entry.name : "Dear ImGui Demo";
+            const ImGuiWindow* window = ImGui::FindWindowByName(name.c_str());
             ASSERT_NE(window, nullptr) << entry.name;
             const ImRect rect = window->Rect();
             EXPECT_FALSE(rect.Overlaps(menuRect)) << entry.name;
