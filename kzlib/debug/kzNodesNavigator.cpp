@@ -1,5 +1,7 @@
 #include "kzlib/debug/kzNodesNavigator.h"
 
+#include <cstdio>
+
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
@@ -30,10 +32,9 @@ constexpr float EDITOR_SHARE = 0.45f;
 constexpr float OPACITY_WIDTH = 25;
 constexpr const char* SHOW_ADVANCED = "Show Advanced Infos In Tree";
 constexpr const char* FULL_DRAW_MODE = "Full DebugDrawMode";
+constexpr const char* RECURSIVE_DRAW = "Recursive Draw";
 // The widest the text after a row's controls usually gets.
 constexpr const char* WIDE_SCALE_AND_TAG = "Scale:10.0, Tag:102";
-// The share of a column set's room its first column may take at most.
-constexpr float FIRST_COLUMN_SHARE = 0.6f;
 
 float CheckboxWidth(const char* label) {
     return ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize(label).x;
@@ -100,24 +101,31 @@ void kzNodesNavigator::Show() {
     style.IndentSpacing = 10;
 
     // Picking waits for a select key; without one the hint is all there is.
-    ImGui::TextUnformatted(_SelectKeyHeld() ? "Move the cursor on the game window to select it in the tree"
-                                            : "Press Left Shift to find the element below the cursor");
+    ImGui::TextWrapped("%s", _SelectKeyHeld() ? "Move the cursor on the game window to select it in the tree"
+                                              : "Press Left Shift to find the element below the cursor");
     ImGui::SameLine();
     ImGui::Checkbox("Only search for layoutables with layout", &onlyLayoutables);
 
-    ImGui::Columns(2, nullptr, false);
+    // Two columns where the options and the reference size fit side by side; one under the
+    // other on a narrow window (the columns would cut them).
+    char refSize[64];
+    std::snprintf(refSize, sizeof(refSize), "kzUI::Get->GetRefSize() = %.2f", static_cast<double>(kzUI::GetRefSize()));
     const float options = ColumnFor(std::max(CheckboxWidth(SHOW_ADVANCED), CheckboxWidth(FULL_DRAW_MODE)));
-    ImGui::SetColumnWidth(0, std::min(options, Room() * FIRST_COLUMN_SHARE));
+    const float secondColumn = ColumnFor(std::max(ImGui::CalcTextSize(refSize).x, CheckboxWidth(RECURSIVE_DRAW)));
+    if (options + secondColumn <= Room()) {
+        ImGui::Columns(2, nullptr, false);
+        ImGui::SetColumnWidth(0, options);
+    }
     ImGui::Checkbox(SHOW_ADVANCED, &advancedInfosInTree);
     ImGui::NextColumn();
-    ImGui::Text("kzUI::Get->GetRefSize() = %.2f", static_cast<double>(kzUI::GetRefSize()));
+    ImGui::TextUnformatted(refSize);
     ImGui::NextColumn();
     bool fullDrawMode = drawMode == 2;
     if (ImGui::Checkbox(FULL_DRAW_MODE, &fullDrawMode)) {
         drawMode = fullDrawMode ? 2 : 1;
     }
     ImGui::NextColumn();
-    ImGui::Checkbox("Recursive Draw", &recursiveDraw);
+    ImGui::Checkbox(RECURSIVE_DRAW, &recursiveDraw);
     ImGui::Columns(1);
     ImGui::Separator();
 

@@ -143,6 +143,8 @@ void kzServicePanels::Achievements() {
         ImGui::TextUnformatted("No data");
         return;
     }
+    // Wrapped: at the overlay's font size the steps would run past the window.
+    ImGui::PushTextWrapPos(0.0f);
     for (kzAchievement& a : achievements->GetAchievements()) {
         ImGui::PushID(a.id.c_str());
         std::string progress;
@@ -176,6 +178,7 @@ void kzServicePanels::Achievements() {
         }
         ImGui::PopID();
     }
+    ImGui::PopTextWrapPos();
 }
 
 void kzServicePanels::Ads() {
@@ -241,7 +244,8 @@ void kzServicePanels::_AdsProvider(kzAdsProvider& provider) {
         } else if (state == kzAdState::FAILURE) {
             text.append(" ").append(ad->DEBUG_Errors());
         }
-        ImGui::Text("%s %.1f", text.c_str(), static_cast<double>(ad->GetTimeInState()));
+        // Wrapped in its column, so the time at its end stays in sight.
+        ImGui::TextWrapped("%s %.1f", text.c_str(), static_cast<double>(ad->GetTimeInState()));
         ImGui::SameLine();
         switch (state) {
             case kzAdState::INITIALIZED:

@@ -191,13 +191,14 @@ kzGesture* kzInput::GetGesture(int i) {
     return &*std::next(_gestures.begin(), i);
 }
 
+// Wrapped: at the overlay's font size the figures would run past the window.
 void kzInput::ImGui() {
     const int frame = kzGame::Get() != nullptr ? kzGame::Get()->GetFrameCounter() : 0;
-    ImGui::Text("NbGestures: %d", static_cast<int>(GetGestures(true).size()));
+    ImGui::TextWrapped("NbGestures: %d", static_cast<int>(GetGestures(true).size()));
     if (_gestures.empty()) {
-        ImGui::Text("LastInputJustDown: %0.01f %0.01f (frame %d)", _lastJustDownPos.x, _lastJustDownPos.y,
-                    _lastJustDownFrame);
-        ImGui::Text("CurInput         : None");
+        ImGui::TextWrapped("LastInputJustDown: %0.01f %0.01f (frame %d)", _lastJustDownPos.x, _lastJustDownPos.y,
+                           _lastJustDownFrame);
+        ImGui::TextWrapped("CurInput         : None");
     } else {
         const kzGesture& oldest = _gestures.front();
         const engine::Vec2 newest = oldest.positions.empty() ? engine::Vec2() : oldest.positions.back().position;
@@ -209,19 +210,19 @@ void kzInput::ImGui() {
             _lastJustUpPos = newest;
             _lastJustUpFrame = frame;
         }
-        ImGui::Text("LastInputJustDown: %0.01f %0.01f (frame %d)", _lastJustDownPos.x, _lastJustDownPos.y,
-                    _lastJustDownFrame);
-        ImGui::Text("CurInput (JD:%d) : %0.01f %0.01f (id:%d)", oldest.justDown ? 1 : 0, newest.x, newest.y, oldest.id);
+        ImGui::TextWrapped("LastInputJustDown: %0.01f %0.01f (frame %d)", _lastJustDownPos.x, _lastJustDownPos.y,
+                           _lastJustDownFrame);
+        ImGui::TextWrapped("CurInput (JD:%d) : %0.01f %0.01f (id:%d)", oldest.justDown ? 1 : 0, newest.x, newest.y, oldest.id);
     }
-    ImGui::Text("LastInputJustUp  : %0.01f %0.01f (frame %d)", _lastJustUpPos.x, _lastJustUpPos.y, _lastJustUpFrame);
+    ImGui::TextWrapped("LastInputJustUp  : %0.01f %0.01f (frame %d)", _lastJustUpPos.x, _lastJustUpPos.y, _lastJustUpFrame);
     ImGui::Checkbox("Show Gestures", &showGestures);
     if (showGestures) {
         _DrawGestures();
     }
     ImGui::Separator();
     const ImGuiIO& io = ImGui::GetIO();
-    ImGui::Text("ImGui WantCapture: Kb:%d Mouse:%d Text:%d", io.WantCaptureKeyboard ? 1 : 0,
-                io.WantCaptureMouse ? 1 : 0, io.WantTextInput ? 1 : 0);
+    ImGui::TextWrapped("ImGui WantCapture: Kb:%d Mouse:%d Text:%d", io.WantCaptureKeyboard ? 1 : 0,
+                       io.WantCaptureMouse ? 1 : 0, io.WantTextInput ? 1 : 0);
 }
 
 void kzInput::_DrawGestures() {

@@ -2,7 +2,7 @@
 // session planned on the same game here, so that every tap comes from what the screen shows:
 // every registered debug window ticked in the debug menu and dragged apart from the others, a
 // tap on a window over the board that leaves the board alone (and one beside it that plays),
-// the navigator's outlines of the board, and the input panel's gestures. The screenshots go to
+// the navigator's outlines of the game's nodes, and the input panel's gestures. The screenshots go to
 // the build's tests/debug_session/.
 #include <gtest/gtest.h>
 
@@ -241,8 +241,8 @@ TEST_P(DebugSession, EveryWindowOpensApartAndTheGameBelowKeepsItsOwnTouches) {
     shot("board_after_tap");
     EXPECT_NE(game.Board(), before);
 
-    // The navigator, with the debug menu folded, on the free side: the board, selected in the
-    // tree, outlined on the game.
+    // The navigator, with the debug menu folded, on the free side: the game mode's node,
+    // selected in the tree, and its nodes outlined on the game.
     plan.Toggle(NAVIGATOR);
     const auto foldMenu = [&plan] {
         plan.Tap(DebugSessionPlanner::Inside(DebugSessionPlanner::Window(OverlayGame::MENU_WINDOW)->TitleBarRect(), 0.05f));
@@ -264,17 +264,19 @@ TEST_P(DebugSession, EveryWindowOpensApartAndTheGameBelowKeepsItsOwnTouches) {
     ImGuiWindow* navigator = DebugSessionPlanner::Window(NAVIGATOR);
     ImGuiWindow* tree = DebugSessionPlanner::ChildWindow(*navigator, "Tree");
     ASSERT_NE(tree, nullptr);
-    const std::vector<const engine::Node*> path = {kzGame::Get()->GetScene(), &game.Game(), game.Game().GetGrid()};
+    // The game mode's node, whose row comes before anything that comes and goes while the game
+    // runs (the instructions under it): the rows stay where the plan saw them.
+    const std::vector<const engine::Node*> path = {kzGame::Get()->GetScene(), &game.Game()};
     for (size_t i = 0; i < path.size(); ++i) {
         const ImRect row = plan.VisibleItem(tree, DebugSessionPlanner::TreeRowId(*tree, path[i]));
         ASSERT_FALSE(row.IsInverted()) << "no row for " << path[i]->getName();
         const bool last = i + 1 == path.size();
-        // Parents open by their arrows; the board's row is clicked on its name.
+        // Parents open by their arrows; the game mode's row is clicked on its name.
         const float arrow = ImGui::GetFontSize() / 2 + 1;
         plan.Tap(last ? DebugSessionPlanner::Inside(row, 0.5f) : ImVec2(std::floor(row.Min.x + arrow), std::floor(row.GetCenter().y)));
         plan.Wait(DebugSessionPlanner::PAUSE);
     }
-    EXPECT_EQ(kzDebug::Get()->GetNavigator().GetSelectedNode(), game.Game().GetGrid());
+    EXPECT_EQ(kzDebug::Get()->GetNavigator().GetSelectedNode(), &game.Game());
     // The pointer off the tree, on the window's first line, so the selection is what shows.
     const ImVec2 firstLine(navigator->DC.CursorStartPos.x + GAP, navigator->DC.CursorStartPos.y + ImGui::GetFontSize() / 2);
     plan.Tap(ImVec2(std::floor(firstLine.x), std::floor(firstLine.y)));
@@ -348,17 +350,17 @@ TEST_P(DebugSession, EveryWindowOpensApartAndTheGameBelowKeepsItsOwnTouches) {
     // The cell under the window kept its look; the tap beside the window changed it.
     EXPECT_LT(ChangedShare(named("start"), named("board_after_window_tap"), cell, 12), 0.1f);
     EXPECT_GT(ChangedShare(named("start"), named("board_after_tap"), cell, 12), 0.2f);
-    // The outlines of the board's cells, the children of the selected node, in the tree walk's
-    // second colour, where no window covers them.
+    // The outlines of the board's cells, two below the selected node, in the tree walk's third
+    // colour, where no window covers them.
     const engine::Image& outlines = named("navigator_outlines");
-    const auto green = [](const Pixel& p) { return p.g > 150 && p.r < 90 && p.b < 90; };
+    const auto blue = [](const Pixel& p) { return p.b > 150 && p.r < 90 && p.g < 90; };
     int outlined = 0;
     int looked = 0;
     for (float y = board.Min.y + 10; y < board.Max.y - 10; y += 20) {
         for (const float x : {board.Min.x, board.Max.x}) {
             if (!Covered(outlineWindows, ImVec2(x, y))) {
                 ++looked;
-                outlined += Near(outlines, static_cast<int>(x), static_cast<int>(y), 1, green) ? 1 : 0;
+                outlined += Near(outlines, static_cast<int>(x), static_cast<int>(y), 1, blue) ? 1 : 0;
             }
         }
     }
