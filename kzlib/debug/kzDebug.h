@@ -86,7 +86,8 @@ public:
     static void DrawCircle(const engine::Vec2& centre, const engine::Color4F& colour, float radius, unsigned segments);
     static void DrawLine(const engine::Vec2& from, const engine::Vec2& to, const engine::Color4F& colour);
     // Filled when the fill colour is not transparent, outlined when the line colour is not.
-    static void DrawRect(const engine::Rect& rect, const engine::Color4F& lineColour, const engine::Color4F& fillColour);
+    static void DrawRect(const engine::Rect& rect, const engine::Color4F& lineColour,
+                         const engine::Color4F& fillColour);
     static void ClearDebugShapes();
     engine::DrawNode* GetShapeLayer() const { return m_shapes.get(); }
 

@@ -48,8 +48,9 @@ float ColumnFor(float content) { return content + 2 * ImGui::GetStyle().ItemSpac
 // The second column of the tree holds a row's visibility, opacity, scale and tag.
 float RowControlsWidth() {
     const ImGuiStyle& style = ImGui::GetStyle();
-    return ColumnFor(CheckboxWidth("V") + style.ItemSpacing.x + kzImGuiScaled(OPACITY_WIDTH) + style.ItemInnerSpacing.x +
-                     ImGui::CalcTextSize("Op").x + style.ItemSpacing.x + ImGui::CalcTextSize(WIDE_SCALE_AND_TAG).x);
+    const float opacity = kzImGuiScaled(OPACITY_WIDTH) + style.ItemInnerSpacing.x + ImGui::CalcTextSize("Op").x;
+    return ColumnFor(CheckboxWidth("V") + style.ItemSpacing.x + opacity + style.ItemSpacing.x +
+                     ImGui::CalcTextSize(WIDE_SCALE_AND_TAG).x);
 }
 
 bool DragVec2(const char* label, engine::Vec2& value, float step, float minimum = 0, float maximum = 0,
@@ -85,7 +86,9 @@ std::string kzNodesNavigator::_RowLabel(const engine::Node* node) {
     return name + " (" + kzScenix::ComputeNodeClassName(node) + ")";
 }
 
-bool kzNodesNavigator::_Ready() { return kzDebug::Get() != nullptr && kzLoc::Get() != nullptr && kzLoc::Get()->IsLoaded(); }
+bool kzNodesNavigator::_Ready() {
+    return kzDebug::Get() != nullptr && kzLoc::Get() != nullptr && kzLoc::Get()->IsLoaded();
+}
 
 void kzNodesNavigator::Show() {
     // The reference size and the labels need the texts and their fonts.
@@ -220,7 +223,8 @@ void kzNodesNavigator::_DrawOutline(engine::Node* node) const {
     if (node == nullptr) {
         return;
     }
-    kzScenix::LogHierarchy(node, static_cast<kzScenix::DebugDrawMode>(drawMode), false, recursiveDraw ? -1 : 0, -1, true);
+    const int maxDepth = recursiveDraw ? -1 : 0;
+    kzScenix::LogHierarchy(node, static_cast<kzScenix::DebugDrawMode>(drawMode), false, maxDepth, -1, true);
 }
 
 void kzNodesNavigator::_ImGuiAdvancedInfos(engine::Node* node, bool withStats) {

@@ -212,9 +212,11 @@ void kzInput::ImGui() {
         }
         ImGui::TextWrapped("LastInputJustDown: %0.01f %0.01f (frame %d)", _lastJustDownPos.x, _lastJustDownPos.y,
                            _lastJustDownFrame);
-        ImGui::TextWrapped("CurInput (JD:%d) : %0.01f %0.01f (id:%d)", oldest.justDown ? 1 : 0, newest.x, newest.y, oldest.id);
+        ImGui::TextWrapped("CurInput (JD:%d) : %0.01f %0.01f (id:%d)", oldest.justDown ? 1 : 0, newest.x, newest.y,
+                           oldest.id);
     }
-    ImGui::TextWrapped("LastInputJustUp  : %0.01f %0.01f (frame %d)", _lastJustUpPos.x, _lastJustUpPos.y, _lastJustUpFrame);
+    ImGui::TextWrapped("LastInputJustUp  : %0.01f %0.01f (frame %d)", _lastJustUpPos.x, _lastJustUpPos.y,
+                       _lastJustUpFrame);
     ImGui::Checkbox("Show Gestures", &showGestures);
     if (showGestures) {
         _DrawGestures();

@@ -93,7 +93,8 @@ void DrawNodeShapes(engine::Node* node, int depth, DebugDrawMode mode) {
         }
     }
     const engine::Node* parent = node->getParent();
-    const engine::Vec2 position = parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    const engine::Vec2 position =
+        parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
     const engine::Vec2 anchor = node->convertToWorldSpace(node->getAnchorPointInPoints());
     kzDebug::DrawPoint(position, colour);
     kzDebug::DrawCircle(anchor, Faint(colour), ANCHOR_RADIUS, ANCHOR_SEGMENTS);

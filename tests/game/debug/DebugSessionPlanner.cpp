@@ -130,8 +130,8 @@ ImRect DebugSessionPlanner::VisibleItem(ImGuiWindow* window, ImGuiID id) {
         const float grab = std::clamp(avail / contents, ImGui::GetStyle().GrabMinSize / track.GetHeight(), 1.0f);
         const float scrollMax = std::max(window->ScrollMax.y, 1.0f);
         const float grabAt = window->Scroll.y / scrollMax * (1 - grab);
-        const float wanted = std::clamp(window->Scroll.y + box.GetCenter().y - window->InnerClipRect.GetCenter().y, 0.0f,
-                                        window->ScrollMax.y);
+        const float offCentre = box.GetCenter().y - window->InnerClipRect.GetCenter().y;
+        const float wanted = std::clamp(window->Scroll.y + offCentre, 0.0f, window->ScrollMax.y);
         const float at = grab / 2 + wanted / scrollMax * (1 - grab);
         if (at >= grabAt && at <= grabAt + grab) {
             // On the grab a tap would hold it: the grab goes to an end first, the top unless it
@@ -191,7 +191,8 @@ void DebugSessionPlanner::ResizeWindow(const std::string& name, const ImVec2& si
             return;
         }
         // The grip in the bottom-right corner.
-        const ImVec2 grip(std::floor(window->Pos.x + window->Size.x - 4), std::floor(window->Pos.y + window->Size.y - 4));
+        const ImVec2 corner(window->Pos.x + window->Size.x, window->Pos.y + window->Size.y);
+        const ImVec2 grip(std::floor(corner.x - 4), std::floor(corner.y - 4));
         Drag(grip, ImVec2(grip.x + missing.x, grip.y + missing.y), 0.3f);
         Wait(PAUSE);
     }

@@ -229,7 +229,8 @@ TEST_P(DebugSession, EveryWindowOpensApartAndTheGameBelowKeepsItsOwnTouches) {
                       std::clamp(cell.y - performanceSize.y * 0.6f, 0.0f, display.y - performanceSize.y));
     plan.MoveWindow("Performance", over);
     const ImRect performance = DebugSessionPlanner::Window("Performance")->Rect();
-    ASSERT_TRUE(performance.Contains(cell) && cell.y > performance.Min.y + 50) << "no room for the window over the cell";
+    ASSERT_TRUE(performance.Contains(cell) && cell.y > performance.Min.y + 50)
+        << "no room for the window over the cell";
     plan.Tap(cell);
     plan.Wait(DebugSessionPlanner::PAUSE);
     shot("tap_on_window");
@@ -245,7 +246,8 @@ TEST_P(DebugSession, EveryWindowOpensApartAndTheGameBelowKeepsItsOwnTouches) {
     // selected in the tree, and its nodes outlined on the game.
     plan.Toggle(NAVIGATOR);
     const auto foldMenu = [&plan] {
-        plan.Tap(DebugSessionPlanner::Inside(DebugSessionPlanner::Window(OverlayGame::MENU_WINDOW)->TitleBarRect(), 0.05f));
+        const ImRect title = DebugSessionPlanner::Window(OverlayGame::MENU_WINDOW)->TitleBarRect();
+        plan.Tap(DebugSessionPlanner::Inside(title, 0.05f));
         plan.Wait(DebugSessionPlanner::PAUSE);
     };
     foldMenu();
@@ -254,9 +256,8 @@ TEST_P(DebugSession, EveryWindowOpensApartAndTheGameBelowKeepsItsOwnTouches) {
     // Over a part of the board: the tree needs its room, the outlines show on the rest.
     const ImVec2 navigatorPos = size.landscape() ? ImVec2(0, folded.Max.y + GAP)
                                                  : ImVec2(0, std::floor(board.Min.y + board.GetHeight() * 0.55f));
-    const ImVec2 navigatorSize = size.landscape()
-                                     ? ImVec2(std::floor(board.Min.x + board.GetWidth() / 3), display.y - navigatorPos.y)
-                                     : ImVec2(display.x, display.y - navigatorPos.y);
+    const float navigatorWidth = size.landscape() ? std::floor(board.Min.x + board.GetWidth() / 3) : display.x;
+    const ImVec2 navigatorSize(navigatorWidth, display.y - navigatorPos.y);
     // Sized at the screen's corner, where the size fits, then moved.
     plan.MoveWindow(NAVIGATOR, ImVec2(0, 0));
     plan.ResizeWindow(NAVIGATOR, navigatorSize);
@@ -273,13 +274,14 @@ TEST_P(DebugSession, EveryWindowOpensApartAndTheGameBelowKeepsItsOwnTouches) {
         const bool last = i + 1 == path.size();
         // Parents open by their arrows; the game mode's row is clicked on its name.
         const float arrow = ImGui::GetFontSize() / 2 + 1;
-        plan.Tap(last ? DebugSessionPlanner::Inside(row, 0.5f) : ImVec2(std::floor(row.Min.x + arrow), std::floor(row.GetCenter().y)));
+        const ImVec2 arrowPoint(std::floor(row.Min.x + arrow), std::floor(row.GetCenter().y));
+        plan.Tap(last ? DebugSessionPlanner::Inside(row, 0.5f) : arrowPoint);
         plan.Wait(DebugSessionPlanner::PAUSE);
     }
     EXPECT_EQ(kzDebug::Get()->GetNavigator().GetSelectedNode(), &game.Game());
     // The pointer off the tree, on the window's first line, so the selection is what shows.
-    const ImVec2 firstLine(navigator->DC.CursorStartPos.x + GAP, navigator->DC.CursorStartPos.y + ImGui::GetFontSize() / 2);
-    plan.Tap(ImVec2(std::floor(firstLine.x), std::floor(firstLine.y)));
+    const ImVec2 start = navigator->DC.CursorStartPos;
+    plan.Tap(ImVec2(std::floor(start.x + GAP), std::floor(start.y + ImGui::GetFontSize() / 2)));
     plan.Wait(DebugSessionPlanner::PAUSE);
     shot("navigator_outlines");
     const std::vector<ImRect> outlineWindows = WindowRects();
@@ -340,7 +342,9 @@ TEST_P(DebugSession, EveryWindowOpensApartAndTheGameBelowKeepsItsOwnTouches) {
         ASSERT_EQ(loaded->width(), size.width) << file;
         image.emplace(file, std::move(*loaded));
     }
-    const auto named = [&](const std::string& name) -> const engine::Image& { return image.at(prefix + name + ".png"); };
+    const auto named = [&](const std::string& name) -> const engine::Image& {
+        return image.at(prefix + name + ".png");
+    };
 
     // The windows stand where the session dragged them: grey where the game was blue.
     for (const Placed& window : placed) {

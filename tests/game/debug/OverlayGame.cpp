@@ -68,8 +68,8 @@ std::string OverlayGame::Board() const {
 
 ImGuiLayer* OverlayGame::Layer() {
     kzGame* game = kzGame::Get();
-    auto* layer = game != nullptr ? dynamic_cast<ImGuiLayer*>(game->GetScene()->getChildByName(kzDebug::IMGUI_LAYER_NAME))
-                                  : nullptr;
+    engine::Node* child = game != nullptr ? game->GetScene()->getChildByName(kzDebug::IMGUI_LAYER_NAME) : nullptr;
+    auto* layer = dynamic_cast<ImGuiLayer*>(child);
     if (layer != nullptr) {
         ImGui::SetCurrentContext(layer->GetContext());
     }

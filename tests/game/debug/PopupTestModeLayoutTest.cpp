@@ -75,8 +75,8 @@ void ExpectFits(const std::vector<Button>& buttons, const std::string& where) {
     const engine::Rect safe = SafeArea();
     for (size_t i = 0; i < buttons.size(); ++i) {
         const Button& b = buttons[i];
-        EXPECT_TRUE(Inside(safe, b.box)) << where << ": \"" << b.text << "\" " << Describe(b.box) << " leaves the safe area "
-                                         << Describe(safe);
+        EXPECT_TRUE(Inside(safe, b.box))
+            << where << ": \"" << b.text << "\" " << Describe(b.box) << " leaves the safe area " << Describe(safe);
         EXPECT_TRUE(Inside(b.box, b.label)) << where << ": the label of \"" << b.text << "\" " << Describe(b.label)
                                             << " runs past its button " << Describe(b.box);
         for (size_t j = i + 1; j < buttons.size(); ++j) {
@@ -103,7 +103,8 @@ TEST_P(PopupTestModeLayout, EveryEntryFitsTheScreenAndTheTwoPopupsStack) {
     EXPECT_EQ(entries.size(), TestkzUIPopup::Entries().size());
     ExpectFits(entries, "the menu");
 
-    const auto twoPopups = std::find_if(entries.begin(), entries.end(), [](const Button& b) { return b.text == "Two Popups"; });
+    const auto twoPopups =
+        std::find_if(entries.begin(), entries.end(), [](const Button& b) { return b.text == "Two Popups"; });
     ASSERT_NE(twoPopups, entries.end());
     game.Tap(engine::Vec2(twoPopups->box.getMidX(), twoPopups->box.getMidY()));
     game.Frames(60);

@@ -21,7 +21,9 @@ namespace {
 constexpr float WIDTH = 1280;
 constexpr float HEIGHT = 720;
 
-bool Near(const engine::Vec2& a, const engine::Vec2& b) { return std::fabs(a.x - b.x) < 0.5f && std::fabs(a.y - b.y) < 0.5f; }
+bool Near(const engine::Vec2& a, const engine::Vec2& b) {
+    return std::fabs(a.x - b.x) < 0.5f && std::fabs(a.y - b.y) < 0.5f;
+}
 
 // The line from a to b, drawn either way, and its colour.
 const engine::Vertex* FindLine(const engine::DrawNode& shapes, const engine::Vec2& a, const engine::Vec2& b) {
