@@ -1,5 +1,5 @@
-// The debug windows' tables at the overlay's font scale: every figure and name keeps the room
-// its column gives it.
+// The debug windows at the overlay's font scale: every figure and name keeps the room its
+// column gives it, and the panels' lines of figures stay inside a narrow window.
 #include <gtest/gtest.h>
 
 #include <imgui_internal.h>
@@ -13,6 +13,8 @@
 #include "kzlib/debug/kzNodesInfo.h"
 #include "kzlib/debug/kzNodesNavigator.h"
 #include "kzlib/debug/kzServicePanels.h"
+#include "kzlib/ui/kzGraphics.h"
+#include "kzlib/ui/kzInput.h"
 #include "tests/kzlib/core/kzTestGame.h"
 #include "tests/kzlib/debug/ImGuiTestContext.h"
 #include "tests/kzlib/debug/TestTexts.h"
@@ -92,6 +94,22 @@ TEST_F(kzDebugColumnsTest, EveryTableLeavesItsFiguresTheirRoomAtTheOverlaysFontS
                     << table.name << ", column " << n << ": " << text;
             }
         }
+    }
+}
+
+TEST_F(kzDebugColumnsTest, ThePanelsLinesOfFiguresStayInsideANarrowWindow) {
+    const std::vector<std::pair<const char*, std::function<void()>>> panels = {
+        {"kzGraphics", [] { kzGraphics::Get()->ImGui(); }},
+        {"kzInput", [] { kzInput::Get()->ImGui(); }},
+    };
+    for (const auto& [name, draw] : panels) {
+        // A window knows its content's extent from the frame before.
+        gui.FrameText(draw);
+        gui.FrameText(draw);
+        const ImGuiWindow* window = ImGui::FindWindowByName("fixed");
+        ASSERT_NE(window, nullptr);
+        // What the widest line reached, against the room the window has.
+        EXPECT_LE(window->ContentSize.x, window->ContentRegionRect.GetWidth() + 1) << name;
     }
 }
 
