@@ -1,7 +1,6 @@
 #include "kzlib/ui/kzBezier.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cstdio>
 #include <utility>
 
@@ -9,6 +8,14 @@
 
 #include "kzlib/core/kzMath.h"
 #include "kzlib/debug/kzImGuiBezier.h"
+#include "kzlib/debug/kzImGuiScale.h"
+
+namespace {
+
+// The side of the plot of the samples.
+constexpr float PLOT_SIZE = 250;
+
+}  // namespace
 
 int kzBezier::DEFAULT_PRECISION = 30;
 
@@ -188,11 +195,11 @@ bool kzBezier::ImGui() {
     if (precisionChanged || moved >= 0 || changed) {
         _PreCompute();
     }
-    std::vector<float> values;
+    std::vector<ImVec2> samples;
     for (const engine::Vec2& sample : m_samples) {
-        values.push_back(sample.y);
+        samples.emplace_back(sample.x, sample.y);
     }
-    ImGui::PlotLines("PreComputed", values.data(), static_cast<int>(values.size()), 0, "bezier", FLT_MAX, FLT_MAX,
-                     ImVec2(250, 250));
+    ImGui::TextUnformatted("bezier");
+    ImGui::PlotCurve("PreComputed", samples, ImVec2(kzImGuiScaled(PLOT_SIZE), kzImGuiScaled(PLOT_SIZE)), "time", "val");
     return moved >= 0;
 }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <imgui_internal.h>
+
 #include "kzlib/ui/kzBezier.h"
 #include "tests/kzlib/debug/ImGuiTestContext.h"
 
@@ -155,6 +157,44 @@ TEST(kzBezierEditor, TheWindowDrawsHeadless) {
     const std::string text = gui.FrameText([&]() { curve.ImGui(); });
     EXPECT_NE(text.find("Curves:1"), std::string::npos);
     EXPECT_NE(text.find("SimpleCurve"), std::string::npos);
+}
+
+TEST(kzBezierEditor, ThePlotOfTheSamplesIsTheCurveItself) {
+    kztest::ImGuiTestContext gui(1280, 1400);
+    ImGui::GetStyle().AntiAliasedLines = false;
+    // Handles far from the diagonal: the samples' x is not spread like their number.
+    kzBezier curve(0.9f, 0.1f, 0.1f, 0.9f, 30);
+    gui.Frame([&]() { kztest::ImGuiTestContext::InFixedWindow([&]() { curve.ImGui(); }); });
+    const ImGuiWindow* plot = nullptr;
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+        plot = std::string(window->Name).find("/PreComputed_") != std::string::npos ? window : plot;
+    }
+    ASSERT_NE(plot, nullptr);
+    // The line is drawn last, a quad a segment: the middle of each quad is the middle of the
+    // segment between two samples on the screen.
+    const std::vector<engine::Vec2>& samples = curve.GetSamples();
+    const size_t segments = samples.size() - 1;
+    const ImVector<ImDrawVert>& vertices = plot->DrawList->VtxBuffer;
+    ASSERT_GE(static_cast<size_t>(vertices.Size), segments * 4);
+    const size_t first = static_cast<size_t>(vertices.Size) - segments * 4;
+    std::vector<ImVec2> middles;
+    for (size_t s = 0; s < segments; ++s) {
+        ImVec2 sum(0, 0);
+        for (size_t v = 0; v < 4; ++v) {
+            sum.x += vertices[static_cast<int>(first + s * 4 + v)].pos.x;
+            sum.y += vertices[static_cast<int>(first + s * 4 + v)].pos.y;
+        }
+        middles.emplace_back(sum.x / 4, sum.y / 4);
+    }
+    // On the screen x follows the samples' x, and y their y upwards, one scale each.
+    const auto middleOf = [&](size_t s) { return (samples[s] + samples[s + 1]) / 2; };
+    const float scaleX = (middles.back().x - middles.front().x) / (middleOf(segments - 1).x - middleOf(0).x);
+    const float scaleY = (middles.back().y - middles.front().y) / (middleOf(segments - 1).y - middleOf(0).y);
+    EXPECT_LT(scaleY, 0);
+    for (size_t s = 0; s < segments; ++s) {
+        EXPECT_NEAR(middles[s].x, middles.front().x + (middleOf(s).x - middleOf(0).x) * scaleX, 1.0f) << s;
+        EXPECT_NEAR(middles[s].y, middles.front().y + (middleOf(s).y - middleOf(0).y) * scaleY, 1.0f) << s;
+    }
 }
 
 }  // namespace
