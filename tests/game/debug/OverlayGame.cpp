@@ -7,6 +7,7 @@
 #include "engine/resources/TextureCache.h"
 #include "game/debug/Debug.h"
 #include "game/model/Level.h"
+#include "game/play/FullGrid.h"
 #include "kzlib/debug/ImGuiLayer.h"
 #include "kzlib/debug/kzDebug.h"
 
@@ -27,7 +28,12 @@ OverlayGame::OverlayGame(int width, int height, const std::string& level, bool o
     if (overlay) {
         Debug::OpenOverlay();
     }
-    EXPECT_TRUE(RunUntil([] { return GMGame::Get() != nullptr && GMGame::Get()->GetState() == GMGame::GS_PLAYING; }));
+    // Until the board takes touches: its start animation over and the bar's buttons in place.
+    EXPECT_TRUE(RunUntil([] {
+        GMGame* game = GMGame::Get();
+        return game != nullptr && game->GetState() == GMGame::GS_PLAYING && game->GetGrid() != nullptr &&
+               !game->GetGrid()->IsStartAnimRunning() && game->GetInput().IsBarSettled();
+    }));
 }
 
 OverlayGame::~OverlayGame() {
