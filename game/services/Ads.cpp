@@ -3,6 +3,7 @@
 #include "game/app/Sounds.h"
 #include "game/play/GMGame.h"
 #include "game/progress/SaveData.h"
+#include "game/progress/SaveRanges.h"
 #include "game/services/AdsSaveData.h"
 #include "kzlib/audio/kzAudio.h"
 #include "kzlib/core/kzGenerics.h"
@@ -17,7 +18,7 @@ void Ads::Update(float dt) {
     if (AdsSaveData* save = SaveData::Main != nullptr ? &SaveData::Main->adsSave : nullptr) {
         _UpdateDay(*save);
         if (_playing && _playing()) {
-            save->timeSinceLastAd += dt;
+            save->timeSinceLastAd = SaveRanges::AddSeconds(save->timeSinceLastAd, dt);
         }
     }
     _KeepRewardedLoaded();
@@ -56,7 +57,7 @@ void Ads::_KeepRewardedLoaded() {
 
 void Ads::LevelCompleted() {
     if (AdsSaveData* save = _SaveData()) {
-        ++save->levelsSinceLastAd;
+        save->levelsSinceLastAd = SaveRanges::Increment(save->levelsSinceLastAd);
     }
 }
 
@@ -65,7 +66,7 @@ void Ads::AdsCallback(kzAdType type, kzAdsEvent event, Ads& ads) {
         case kzAdsEvent::reward:
             if (type == kzAdType::REWARDED) {
                 if (AdsSaveData* save = ads._SaveData()) {
-                    ++save->rewardedAdsViewedToday;
+                    save->rewardedAdsViewedToday = SaveRanges::Increment(save->rewardedAdsViewedToday);
                 }
             }
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -7,6 +8,10 @@
 // after a loaded image proves bad asks CanTryAgain whether Load can offer another copy.
 class kzSaveRWWrapper {
 public:
+    // The largest save image written or read, many times what the game's progress fills, so a
+    // copy swapped for a huge file cannot exhaust memory; a larger image is a damaged copy.
+    static constexpr size_t MAX_IMAGE_SIZE = size_t{16} << 20;
+
     virtual ~kzSaveRWWrapper() = default;
 
     virtual void Init() {}
