@@ -36,7 +36,7 @@ public:
     static constexpr const char* CHANNEL = "kzGPG";
     // The largest snapshot kept, as Base64 text: a stored file that is larger, or is no regular
     // file, is answered as a snapshot that cannot be read.
-    static constexpr std::size_t kMaxSnapshotBytes = std::size_t{32} << 20;
+    static constexpr std::size_t kMaxSnapshotBytes = std::size_t{8} << 20;
 
     static GameServicesHost& instance();
 

@@ -302,6 +302,19 @@ TEST_F(kzSaveFiles, CopiesThatAreNotRegularFilesOfASavesSizeAreDamaged) {
     }
 }
 
+// What the next load would refuse is never written over the copies that still load.
+TEST_F(kzSaveFiles, AnImageLargerThanALoadTakesIsNotWritten) {
+    ASSERT_TRUE(save(2));
+    Progress huge;
+    huge.generation = 3;
+    huge.levels.assign(kzSaveRWWrapper::MAX_IMAGE_SIZE / 2, 0);  // "0," each
+    testsupport::LogCapture log;
+    EXPECT_FALSE(kzSave::Save(wrapper, huge));
+    EXPECT_TRUE(log.contains("Error: error saving kzSaveData: an image of")) << testing::PrintToString(log.lines());
+    EXPECT_EQ(load(), 2);
+    EXPECT_EQ(folder.files(), Files{"qmt.sav"});
+}
+
 TEST_F(kzSaveFiles, TheFolderIsSyncedAfterTheLastRename) {
     auto& files = engine::FileUtils::getInstance();
     std::vector<std::pair<engine::FileOperation, std::string>> operations;
