@@ -84,5 +84,6 @@ int main(int argc, char** argv) {
     } else {
         std::printf("desktop: %d frames, no game mode at the end\n", game.GetFrameCounter());
     }
-    return written ? 0 : 1;
+    // Art or a font the game cannot use: it said why and did not run.
+    return written && !game.IsRefused() ? 0 : 1;
 }
