@@ -77,12 +77,11 @@ TEST_F(kzJavaBridgeTest, ReportedFactsAreStoredAtOnceOnTheCallingThread) {
             kzGame::CallFromPlatform("cachedir", "/cache/" + std::to_string(i) + "/");
         }
     });
-    size_t read = 0;
-    for (int i = 0; i < COUNT; ++i) {
-        read += kzGame::_version_name.Get().size() + kzGame::_cache_dir.Get().size();
+    // Read until the last value shows: the reads overlap the writes, however the threads run.
+    const std::string lastVersion = "2.0." + std::to_string(COUNT - 1);
+    while (kzGame::_version_name.Get() != lastVersion || kzGame::_cache_dir.Get().empty()) {
     }
     java.join();
-    EXPECT_GT(read, 0u);
     EXPECT_EQ(kzGame::_version_name.Get(), "2.0." + std::to_string(COUNT - 1));
     EXPECT_EQ(kzGame::_cache_dir.Get(), "/cache/" + std::to_string(COUNT - 1) + "/");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -312,6 +313,27 @@ TEST_F(kzSaveFiles, AnImageLargerThanALoadTakesIsNotWritten) {
     EXPECT_FALSE(kzSave::Save(wrapper, huge));
     EXPECT_TRUE(log.contains("Error: error saving kzSaveData: an image of")) << testing::PrintToString(log.lines());
     EXPECT_EQ(load(), 2);
+    EXPECT_EQ(folder.files(), Files{"qmt.sav"});
+}
+
+// Under a file-size limit smaller than a save, the save fails as a full disk would (the signal
+// that would kill the program is ignored) and the copies there were still load.
+TEST_F(kzSaveFiles, ASavePastTheFileSizeLimitFailsAndTheOldCopiesStay) {
+    ASSERT_TRUE(save(1));
+    Progress large;
+    large.generation = 2;
+    large.levels.assign(5000, 7);
+    rlimit previous {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    testsupport::LogCapture log;
+    const bool saved = kzSave::Save(wrapper, large);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(log.contains("Error: error saving kzSaveData"));
+    EXPECT_EQ(load(), 1);
     EXPECT_EQ(folder.files(), Files{"qmt.sav"});
 }
 
