@@ -84,6 +84,6 @@ int main(int argc, char** argv) {
     } else {
         std::printf("desktop: %d frames, no game mode at the end\n", game.GetFrameCounter());
     }
-    // Art or a font the game cannot use: it said why and did not run.
+    // Content the game cannot run without: it said why and did not run.
     return written && !game.IsRefused() ? 0 : 1;
 }

@@ -51,7 +51,7 @@ public:
     void onScreenSizeChanged(int width, int height) override;
 
     virtual void Update(float dt);
-    // Required content (the art, a font) that cannot be used: the game cannot run. Logs why, once,
+    // Required content (the art, the fonts, the main texts) that cannot be used: the game cannot run. Logs why, once,
     // stops every frame's work and ends the run; IsRefused then tells the platform to exit with an
     // error. Without an application it only logs.
     static void Refuse(const std::string& reason);
