@@ -51,9 +51,9 @@ public:
     void onScreenSizeChanged(int width, int height) override;
 
     virtual void Update(float dt);
-    // Required content (the art, the fonts, the main texts) that cannot be used: the game cannot run. Logs why, once,
-    // stops every frame's work and ends the run; IsRefused then tells the platform to exit with an
-    // error. Without an application it only logs.
+    // Required content (the art, the fonts, the main texts) that cannot be used: the game cannot
+    // run. Logs why, once, stops every frame's work and ends the run; IsRefused then tells the
+    // platform to exit with an error. Without an application it only logs.
     static void Refuse(const std::string& reason);
     bool IsRefused() const { return m_refused; }
     // Makes the game mode of that id; null when there is none.
