@@ -89,5 +89,6 @@ int main(int argc, char** argv) {
     } else {
         std::printf("desktop: %d frames, no game mode at the end\n", game.GetFrameCounter());
     }
-    return written ? 0 : 1;
+    // Content the game cannot run without: it said why and did not run.
+    return written && !game.IsRefused() ? 0 : 1;
 }

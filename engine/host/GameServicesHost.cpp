@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/Log.h"
 #include "engine/host/JavaHost.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -100,31 +99,27 @@ size_t GameServicesHost::delayedCount() const {
 
 std::string GameServicesHost::snapshotPath(const std::string& name) const { return m_folder + name + ".b64"; }
 
-std::string GameServicesHost::snapshot(const std::string& name) const {
+std::optional<std::string> GameServicesHost::readSnapshot(const std::string& name) const {
     if (!isPlainName(name)) {
-        return {};
+        return std::nullopt;
     }
-    std::ifstream in(snapshotPath(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    FileUtils& files = FileUtils::getInstance();
+    const std::string path = snapshotPath(name);
+    // No file yet is a player without a copy: an empty snapshot, as the services give.
+    if (!files.isPathTaken(path)) {
+        return std::string();
+    }
+    return files.getStringFromFile(path, kMaxSnapshotBytes);
 }
 
+std::string GameServicesHost::snapshot(const std::string& name) const { return readSnapshot(name).value_or(std::string()); }
+
 bool GameServicesHost::setSnapshot(const std::string& name, const std::string& base64) const {
-    if (!isPlainName(name)) {
+    if (!isPlainName(name) || base64.size() > kMaxSnapshotBytes) {
         return false;
     }
     // Written beside and renamed over, so a failed write never loses the copy there was.
-    const std::string path = snapshotPath(name);
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << base64;
-        if (!out.flush()) {
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
+    return FileUtils::getInstance().writeStringToFile(base64, snapshotPath(name));
 }
 
 void GameServicesHost::setAchievements(std::vector<Achievement> achievements) {
@@ -292,8 +287,11 @@ GameServicesHost::Reply GameServicesHost::loadGame(const std::vector<std::string
     if (!isPlainName(full[1])) {
         return {"Loaded", "invalid snapshot name", "", ""};
     }
-    // No copy yet is an empty snapshot, as the services give for a new player.
-    return {"Loaded", "", snapshot(full[1]), ""};
+    const std::optional<std::string> stored = readSnapshot(full[1]);
+    if (!stored) {
+        return {"Loaded", "cannot read the snapshot", "", ""};
+    }
+    return {"Loaded", "", *stored, ""};
 }
 
 void GameServicesHost::send(const Reply& reply) {

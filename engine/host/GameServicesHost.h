@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <cstddef>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,9 @@ public:
     };
 
     static constexpr const char* CHANNEL = "kzGPG";
+    // The largest snapshot kept, as Base64 text: a stored file that is larger, or is no regular
+    // file, is answered as a snapshot that cannot be read.
+    static constexpr std::size_t kMaxSnapshotBytes = std::size_t{8} << 20;
 
     static GameServicesHost& instance();
 
@@ -74,6 +79,8 @@ private:
     Reply saveGame(const std::vector<std::string>& args) const;
     Reply loadGame(const std::vector<std::string>& args) const;
     std::string snapshotPath(const std::string& name) const;
+    // Empty without a stored copy; nullopt when the stored file cannot be read.
+    std::optional<std::string> readSnapshot(const std::string& name) const;
     void send(const Reply& reply);
 
     mutable std::mutex m_mutex;

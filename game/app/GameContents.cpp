@@ -114,7 +114,7 @@ void GameContents::_LoadSpriteFrame(const std::string& base, kzContents& content
         _Add<kzContentSpriteFrame>(contents, name, true, SHEET_DURATION);
     }
     if (n == 0) {
-        kzLogError("There must be at least one file");
+        kzGame::Refuse("There must be at least one file, and there is no " + base + "_0.plist");
     }
 }
 

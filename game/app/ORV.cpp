@@ -11,6 +11,7 @@
 #include "game/menu/LanguageSelection.h"
 #include "game/play/GMGame.h"
 #include "game/progress/SaveData.h"
+#include "game/progress/SaveRanges.h"
 #include "kzlib/audio/kzAudio.h"
 #include "kzlib/core/kzGameMode.h"
 #include "kzlib/core/kzTest.h"
@@ -104,7 +105,7 @@ kzGameMode* ORV::CreateGameMode(int id) {
 
 void ORV::Update(float dt) {
     if (m_saveData != nullptr) {
-        m_saveData->playTime += dt;
+        m_saveData->playTime = SaveRanges::AddSeconds(m_saveData->playTime, dt);
     }
     kzGame::Update(dt);
     m_cloudAchUI.Update(dt);

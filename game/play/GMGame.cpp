@@ -15,6 +15,7 @@
 #include "game/progress/PackSave.h"
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
+#include "game/progress/SaveRanges.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
@@ -356,7 +357,7 @@ void GMGame::Update(float dt) {
         case GS_PLAYING:
             m_tutorialHintShowErrors.Update(dt);
             if (SaveData::Main != nullptr) {
-                SaveData::Main->gamePlayTime += dt;
+                SaveData::Main->gamePlayTime = SaveRanges::AddSeconds(SaveData::Main->gamePlayTime, dt);
             }
             if (!m_inGameMenu.IsSubMenuOpen()) {
                 // Read only while the stroke can be applied: a stroke that the submenu ends is
@@ -365,7 +366,7 @@ void GMGame::Update(float dt) {
                 if (_IsBoardReady()) {
                     m_input.Update(dt, [this](const Coords& cell, CType type) { return _CanChangeCell(cell, type); });
                 }
-                m_stats.time += dt;
+                m_stats.time = SaveRanges::AddSeconds(m_stats.time, dt);
                 _CheckInput();
                 _CheckForEOL(dt);
             }
@@ -666,12 +667,12 @@ bool GMGame::_HandlePlayMessage(const std::string& message) {
     } else if (message == "undo") {
         AddUIEvent("undo", "");
         if (m_undo.Clicked(m_level.get())) {
-            ++m_stats.undos;
+            m_stats.undos = SaveRanges::Increment(m_stats.undos);
         }
     } else if (message == "hint") {
         AddUIEvent("hint", "");
         if (m_hint.Clicked()) {
-            ++m_stats.hints;
+            m_stats.hints = SaveRanges::Increment(m_stats.hints);
         }
     }
     return true;

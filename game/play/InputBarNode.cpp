@@ -257,12 +257,12 @@ void InputBarNode::_PlaceItems() {
         }
         item.basePosition = item.button->getPosition();
     }
-    if (landscape) {
-        m_lightBlockTooltip->setPosition(step, 0.7f * h);
-        m_markTooltip->setPosition(step, -1.7f * h);
-    } else {
-        m_lightBlockTooltip->setPosition(2 * step, 0.7f * h);
-        m_markTooltip->setPosition(2 * step, 0.7f * h);
+    // A tooltip whose label could not be made is simply not there.
+    if (m_lightBlockTooltip != nullptr) {
+        m_lightBlockTooltip->setPosition(landscape ? step : 2 * step, 0.7f * h);
+    }
+    if (m_markTooltip != nullptr) {
+        m_markTooltip->setPosition(landscape ? step : 2 * step, landscape ? -1.7f * h : 0.7f * h);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "game/progress/SaveGameContent.h"
 
-#include <climits>
 #include <string>
 
 #include "game/progress/SaveData.h"
+#include "game/progress/SaveRanges.h"
 #include "game/services/Config.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
@@ -53,8 +53,7 @@ void SaveGameContent::Load() {
         kzGraphics::Get()->config.Apply();
     }
     const int previousRuns = save->nbRuns;
-    // An edited save may already hold the largest count.
-    save->nbRuns = previousRuns < INT_MAX ? previousRuns + 1 : previousRuns;
+    save->nbRuns = SaveRanges::Increment(previousRuns);
     if (save->playTime > NOTIFICATION_ASK_PLAY_TIME && previousRuns >= NOTIFICATION_ASK_PREVIOUS_RUNS &&
         kzNotifications::Get()) {
         kzNotifications::Get()->AskPermissions([](std::string) {});
@@ -75,12 +74,21 @@ bool SaveGameContent::UseMostPlayedSave(std::vector<std::vector<uint8_t>>& snaps
     if (!save) {
         return false;
     }
+    // The main save's play time was brought into its range when it loaded.
     float best = save->playTime;
     int chosen = -1;
     for (size_t i = 0; i < snapshots.size(); ++i) {
+        // Empty is how the services give a player who has no copy yet.
+        if (snapshots[i].empty()) {
+            continue;
+        }
         SaveData candidate(false);
         kzSaveRWWrapperVector wrapper(snapshots[i]);
-        candidate.LoadGame(wrapper);
+        // A copy that does not load is no copy, whatever its defaults would say; one with values
+        // the game never writes was edited, and its play time proves nothing.
+        if (!candidate.LoadGame(wrapper) || candidate.HadValuesOutOfRange()) {
+            continue;
+        }
         if (candidate.playTime > best) {
             best = candidate.playTime;
             chosen = static_cast<int>(i);

@@ -13,7 +13,7 @@ public:
 
     void Load() override;
 
-    // Adopts the snapshot with the most play time when it has more than the main save;
-    // a snapshot that does not read counts as no play at all.
+    // Adopts the snapshot with the most play time when it has more than the main save; a
+    // snapshot that is empty, does not read, or holds values out of their ranges never wins.
     static bool UseMostPlayedSave(std::vector<std::vector<uint8_t>>& snapshots);
 };

@@ -3,6 +3,7 @@
 #include "game/app/Sounds.h"
 #include "game/play/GMGame.h"
 #include "game/progress/SaveData.h"
+#include "game/progress/SaveRanges.h"
 #include "game/services/AdsSaveData.h"
 #include "kzlib/audio/kzAudio.h"
 #include "kzlib/core/kzGenerics.h"
@@ -19,7 +20,7 @@ void Ads::Update(float dt) {
         _UpdateDay(*save);
         // A test run counts every frame, whatever screen it is on.
         if (kzTest::TestMode || (_playing && _playing())) {
-            save->timeSinceLastAd += dt;
+            save->timeSinceLastAd = SaveRanges::AddSeconds(save->timeSinceLastAd, dt);
         }
     }
     _KeepRewardedLoaded();
@@ -58,7 +59,7 @@ void Ads::_KeepRewardedLoaded() {
 
 void Ads::LevelCompleted() {
     if (AdsSaveData* save = _SaveData()) {
-        ++save->levelsSinceLastAd;
+        save->levelsSinceLastAd = SaveRanges::Increment(save->levelsSinceLastAd);
     }
 }
 
@@ -67,7 +68,7 @@ void Ads::AdsCallback(kzAdType type, kzAdsEvent event, Ads& ads) {
         case kzAdsEvent::reward:
             if (type == kzAdType::REWARDED) {
                 if (AdsSaveData* save = ads._SaveData()) {
-                    ++save->rewardedAdsViewedToday;
+                    save->rewardedAdsViewedToday = SaveRanges::Increment(save->rewardedAdsViewedToday);
                 }
             }
             break;

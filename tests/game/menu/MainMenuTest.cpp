@@ -123,6 +123,7 @@ TEST_P(NextPlayableLevel, Answer) {
     EXPECT_EQ(level, c.level);
     if (c.logged != nullptr) {
         EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+        EXPECT_FALSE(log.contains("Error: Error:")) << "the category written twice";
     }
 }
 
@@ -488,7 +489,7 @@ TEST(LevelGrid, SectionsRowsTintsAndMarks) {
     EXPECT_FALSE(marked(0));
     testsupport::LogCapture log;
     EXPECT_EQ(LevelsNode::create(nullptr), nullptr);
-    EXPECT_TRUE(log.contains("Error: pack not set in levelsnode"));
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"Error: pack not set in levelsnode"});
 }
 
 TEST(LevelGrid, LandscapePutsSectionsSideBySide) {

@@ -206,4 +206,25 @@ TEST(FirstRun, TheTutorialPointsAtWhatToDo) {
         << "the wrong light glows in red";
 }
 
+// A first run finds no save copy and an empty cloud copy: that is how every player starts, and
+// its log holds no line that reads as a fault.
+TEST(FirstRun, ItsLogHoldsNoErrorLine) {
+    testsupport::TempFolder home;
+    const std::string command = playtest::DesktopCommand(home.path(), "--headless --frames 600 -r1280x720");
+    const testsupport::ToolRun run = testsupport::runDesktop(command, home.path() + "desktop.log");
+    ASSERT_EQ(run.status, 0) << command << "\n" << run.output;
+    std::istringstream lines(run.output);
+    std::vector<std::string> faults;
+    for (std::string line; std::getline(lines, line);) {
+        for (const char* mark : {"Error", "ERROR", "error:", "cannot", "could not"}) {
+            if (line.find(mark) != std::string::npos) {
+                faults.push_back(line);
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+    EXPECT_NE(run.output.find("game mode GMGame at the end"), std::string::npos) << run.output;
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/services/Ads.h"
 
+#include <climits>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/platform/FileUtils.h"
 #include "game/app/Sounds.h"
 #include "game/progress/SaveData.h"
+#include "game/progress/SaveRanges.h"
 #include "kzlib/audio/kzAudio.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGenericsImpl.h"
@@ -233,6 +235,24 @@ TEST_F(AdsTest, CallbackCountsRewardsOfTheRewardedSlotOnly) {
     Ads::AdsCallback(kzAdType::REWARDED, kzAdsEvent::reward, ads);
     EXPECT_EQ(save.adsSave.rewardedAdsViewedToday, 2);
     EXPECT_EQ(save.adsSave.interstitialAdsViewedToday, 0);
+}
+
+// Counters an edited save may hold at the very top stop there: the next level, reward or
+// second neither overflows nor wraps.
+TEST_F(AdsTest, CountersStopAtTheTopOfTheirRange) {
+    ads.SetPlayingQuery([] { return true; });
+    ads.Update(0);  // today's day, so the daily counts stay
+    for (int start : {SaveRanges::MAX_COUNT, INT_MAX}) {
+        save.adsSave.levelsSinceLastAd = start;
+        save.adsSave.rewardedAdsViewedToday = start;
+        save.adsSave.timeSinceLastAd = SaveRanges::MAX_SECONDS;
+        ads.LevelCompleted();
+        Ads::AdsCallback(kzAdType::REWARDED, kzAdsEvent::reward, ads);
+        ads.Update(1);
+        EXPECT_EQ(save.adsSave.levelsSinceLastAd, SaveRanges::MAX_COUNT) << start;
+        EXPECT_EQ(save.adsSave.rewardedAdsViewedToday, SaveRanges::MAX_COUNT) << start;
+        EXPECT_FLOAT_EQ(save.adsSave.timeSinceLastAd, SaveRanges::MAX_SECONDS) << start;
+    }
 }
 
 TEST_F(AdsTest, SoundsStopWhileAnAdShowsAndTheMusicComesBackAfter) {
