@@ -19,9 +19,4 @@ void LevelStats::Reset() {
     usedIndicators = false;
 }
 
-void LevelStats::Unserialize(const Json::Value& value) {
-    kzSerializable::Unserialize(value);
-    time = ClampTime(time);
-}
-
 float LevelStats::ClampTime(float seconds) { return std::isnan(seconds) ? 0.0f : std::clamp(seconds, 0.0f, MAX_TIME); }

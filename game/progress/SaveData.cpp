@@ -523,7 +523,10 @@ bool SaveData::_ClampRanges() {
     moved |= R::Clamp(adsSave.currentDay, 0, LAST_DAY_OF_YEAR);
     moved |= R::Clamp(gamePlayData.graphicsOption, 0, 1);
     for (LevelSave& save : levelSaves) {
-        moved |= R::ClampSeconds(save.stats.time);
+        const float time = save.stats.time;
+        save.stats.time = LevelStats::ClampTime(time);
+        // Not a number compares unequal to itself, so it counts as moved too.
+        moved |= !(save.stats.time == time);
         for (int* count : {&save.stats.undos, &save.stats.hints, &save.stats.showErrors}) {
             moved |= R::ClampCount(*count);
         }

@@ -12,6 +12,7 @@
 #include "engine/host/AnalyticsHost.h"
 #include "engine/host/JavaHost.h"
 #include "engine/platform/FileUtils.h"
+#include "game/progress/LevelStats.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveGameContent.h"
 #include "game/progress/SaveRanges.h"
@@ -175,6 +176,10 @@ TEST_F(CloudSaveTest, EditedValuesAreBroughtIntoTheirRangesAndSpreadNoFurther) {
          [](const SaveData& s) { return s.levelSaves.front().stats.hints; }, SaveRanges::MAX_COUNT},
         {{"LevelSaveList", "0", "_stats", "_time"}, -7.0, [](const SaveData& s) { return s.levelSaves.front().stats.time; },
          0},
+        {{"LevelSaveList", "0", "_stats", "_time"}, 1e30, [](const SaveData& s) { return s.levelSaves.front().stats.time; },
+         LevelStats::MAX_TIME},
+        {{"LevelSaveList", "0", "_stats", "_time"}, 3e9, [](const SaveData& s) { return s.levelSaves.front().stats.time; },
+         LevelStats::MAX_TIME},
         {{"SoundVol"}, -5, [](const SaveData& s) { return s.soundVol; }, 0},
         {{"MusicVol"}, 99999, [](const SaveData& s) { return s.musicVol; }, SaveData::MAX_VOLUME},
         {{"NbRuns"}, INT_MAX, [](const SaveData& s) { return s.nbRuns; }, SaveRanges::MAX_COUNT},

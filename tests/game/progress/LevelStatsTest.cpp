@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "game/progress/GamePlayData.h"
@@ -23,17 +24,15 @@ TEST(LevelStatsTest, SavedFormAndReset) {
 }
 
 // A save's level time comes back within what a level can take.
-TEST(LevelStatsTest, AStoredTimeIsReadWithinItsBounds) {
+TEST(LevelStatsTest, ATimeIsKeptWithinItsBounds) {
     const struct {
-        const char* stored;
-        float time;
+        float given;
+        float kept;
     } cases[] = {
-        {"1e30", LevelStats::MAX_TIME}, {"3000000000", LevelStats::MAX_TIME}, {"-7", 0}, {"42.5", 42.5f},
+        {1e30f, LevelStats::MAX_TIME}, {3e9f, LevelStats::MAX_TIME}, {-7, 0}, {42.5f, 42.5f}, {NAN, 0},
     };
     for (const auto& c : cases) {
-        LevelStats stats;
-        kzSerializer::Unserialize(std::string("{\"_time\":") + c.stored + "}", stats);
-        EXPECT_FLOAT_EQ(stats.time, c.time) << c.stored;
+        EXPECT_FLOAT_EQ(LevelStats::ClampTime(c.given), c.kept) << c.given;
     }
 }
 

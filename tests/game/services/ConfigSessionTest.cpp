@@ -11,15 +11,18 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/resources/Image.h"
+#include "game/app/GameSettings.h"
 #include "game/menu/NavBar.h"
 #include "game/menu/Settings.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/save/kzSave.h"
 #include "kzlib/save/kzSaveRWWrapperFilename.h"
+#include "kzlib/services/kzMoreGames.h"
 #include "kzlib/ui/kzLabel.h"
 #include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
 #include "tests/engine/net/LoopbackHttpServer.h"
@@ -64,11 +67,18 @@ Places ComputePlaces() {
     Places places;
     MenuScreen screen(playtest::PlayScreen::GameClassicPacks(), WIDTH, HEIGHT);
     menutest::MarkTutorialDone(screen.screen.save, screen.screen.packs.packs);
+    // The settings as the game lays them out: the box of the other games holds their buttons.
+    GameSettings settings;
+    settings.Read();
+    const std::vector<std::string> games = std::exchange(kzMoreGames::GAMES, settings.moreGames);
+    kzMoreGames moreGames;
+    moreGames.Install();
     GMMainMenu& menu = screen.Open();
     const engine::Vec2 item = MenuScreen::At(menu.GetNavBar().GetItems()[3].item, 0.5f, 0.5f);
     places.settings = engine::Vec2(item.x, HEIGHT - item.y);
     menu._SetScreen(GMMainMenu::SCREEN_SETTINGS, false);
     screen.Seconds(1.0f);
+    kzMoreGames::GAMES = games;
     kzLabel* credits = FindCredits(menu.GetSettings());
     EXPECT_NE(credits, nullptr);
     if (credits == nullptr) {
