@@ -1,6 +1,6 @@
 #include "game/services/Config.h"
 
-#include "game/services/ConfigData.h"
+#include "game/progress/ConfigData.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/services/kzAnalytics.h"
 

@@ -9,7 +9,7 @@
 #include "engine/host/JavaHost.h"
 #include "engine/platform/FileUtils.h"
 #include "game/progress/SaveData.h"
-#include "game/progress/SaveGameContent.h"
+#include "game/app/SaveGameContent.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/save/kzSave.h"
 #include "kzlib/save/kzSaveRWWrapperVector.h"

@@ -1,4 +1,4 @@
-#include "game/services/ConfigData.h"
+#include "game/progress/ConfigData.h"
 
 ConfigData::ConfigData() {
     _AddField("params", params);
