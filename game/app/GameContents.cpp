@@ -7,7 +7,7 @@
 #include "game/app/ORV.h"
 #include "game/play/GMGame.h"
 #include "game/progress/SaveData.h"
-#include "game/progress/SaveGameContent.h"
+#include "game/app/SaveGameContent.h"
 #include "kzlib/audio/kzContentSound.h"
 #include "kzlib/content/kzContentAnimation.h"
 #include "kzlib/content/kzContentFunc.h"

@@ -12,6 +12,7 @@
 #include "game/play/GMGame.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveRanges.h"
+#include "game/ui/UI.h"
 #include "kzlib/audio/kzAudio.h"
 #include "kzlib/core/kzGameMode.h"
 #include "kzlib/core/kzTest.h"
@@ -35,6 +36,18 @@ std::string Colour(int r, int g, int b) {
     char text[32];
     std::snprintf(text, sizeof(text), "<color=#%02x%02x%02x>", r, g, b);
     return text;
+}
+
+// What the lower folders ask the running game.
+bool PlayingALevel() {
+    const GMGame* game = GMGame::Get();
+    return game != nullptr && game->GetState() == GMGame::GS_PLAYING;
+}
+
+void PlayClick(kzUIType type) {
+    if (ORV* app = ORV::Get()) {
+        app->PlaySound(type);
+    }
 }
 
 }  // namespace
@@ -63,6 +76,9 @@ void ORV::Init() {
     m_config.GetDownloader().SetBaseURL(kzTest::TestMode ? "" : m_settings.configBaseUrl);
     kzMoreGames::GAMES = m_settings.moreGames;
     AddManager(&m_ads);
+    m_ads.SetPlayingQuery(PlayingALevel);
+    m_ads.SetMusicRefresh([this] { m_sounds.RefreshMusic(); });
+    UI::_play_click = PlayClick;
     AddManager(&m_achievements);
     AddManager(&m_backgroundStars);
     if (std::find(kzAnalytics::PROPERTIES.begin(), kzAnalytics::PROPERTIES.end(), ANA_INSTANT_PROPERTY) ==

@@ -5,7 +5,7 @@
 #include <numeric>
 #include <vector>
 
-#include "game/menu/DidYouKnowSave.h"
+#include "game/progress/DidYouKnowSave.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"

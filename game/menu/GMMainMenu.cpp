@@ -104,6 +104,7 @@ GMMainMenu::GMMainMenu() : m_navBar(*this) {
     }
     s_instance = this;
     PackNode::_is_swipe_active = [] { return s_instance != nullptr && s_instance->IsAnySwipeActive(); };
+    UI::_is_list_dragged = PackNode::_is_swipe_active;
     PackNode::_open_level_selection = [](Pack* pack) {
         if (s_instance != nullptr) {
             s_instance->SetLevelSelectionScreen(pack);
@@ -115,6 +116,7 @@ GMMainMenu::~GMMainMenu() {
     if (s_instance == this) {
         s_instance = nullptr;
         PackNode::_is_swipe_active = nullptr;
+        UI::_is_list_dragged = nullptr;
         PackNode::_open_level_selection = nullptr;
     }
 }

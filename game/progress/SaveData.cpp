@@ -9,7 +9,6 @@
 #include "game/progress/Pack.h"
 #include "game/progress/Packs.h"
 #include "game/progress/SaveRanges.h"
-#include "game/services/Config.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzTest.h"
 #include "kzlib/core/kzLog.h"
@@ -542,6 +541,6 @@ bool SaveData::_ClampRanges() {
     zoom.sizesPlayed.remove_if([&](int size) { return size < 1 || size > Level::MAX_SIDE || !sizes.insert(size).second; });
     moved |= zoom.sizesPlayed.size() != sizesBefore;
     // A parameter outside its range was never sent: the default stands.
-    moved |= std::erase_if(config.params, [](const auto& param) { return !Config::IsInRange(param.first, param.second); }) > 0;
+    moved |= std::erase_if(config.params, [](const auto& param) { return !ConfigData::IsInRange(param.first, param.second); }) > 0;
     return moved;
 }

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "game/menu/RateUsData.h"
-#include "game/play/ZoomPopupData.h"
+#include "game/progress/RateUsData.h"
+#include "game/progress/ZoomPopupData.h"
 #include "game/progress/GamePlayData.h"
 #include "game/progress/LevelSave.h"
 #include "game/progress/PackSave.h"
-#include "game/services/AdsSaveData.h"
-#include "game/services/ConfigData.h"
+#include "game/progress/AdsSaveData.h"
+#include "game/progress/ConfigData.h"
 #include "kzlib/core/kzEncryptedInt.h"
 #include "kzlib/save/kzContainerSerializable.h"
 #include "kzlib/save/kzSerializable.h"

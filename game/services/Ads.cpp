@@ -1,10 +1,8 @@
 #include "game/services/Ads.h"
 
-#include "game/app/Sounds.h"
-#include "game/play/GMGame.h"
+#include "game/progress/AdsSaveData.h"
 #include "game/progress/SaveData.h"
 #include "game/progress/SaveRanges.h"
-#include "game/services/AdsSaveData.h"
 #include "kzlib/audio/kzAudio.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
@@ -24,11 +22,6 @@ void Ads::Update(float dt) {
         }
     }
     _KeepRewardedLoaded();
-}
-
-bool Ads::_InGamePlaying() {
-    const GMGame* game = GMGame::Get();
-    return game != nullptr && game->GetState() == GMGame::GS_PLAYING;
 }
 
 void Ads::_UpdateDay(AdsSaveData& save) {
@@ -78,8 +71,8 @@ void Ads::AdsCallback(kzAdType type, kzAdsEvent event, Ads& ads) {
             }
             break;
         case kzAdsEvent::closed_ad:
-            if (Sounds* sounds = Sounds::Get()) {
-                sounds->RefreshMusic();
+            if (ads._refreshMusic) {
+                ads._refreshMusic();
             }
             break;
     }

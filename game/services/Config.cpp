@@ -1,29 +1,8 @@
 #include "game/services/Config.h"
 
-#include "game/services/ConfigData.h"
+#include "game/progress/ConfigData.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/services/kzAnalytics.h"
-
-namespace {
-
-struct ParamRange {
-    int low;
-    int high;
-};
-
-// The values each parameter can take; the server sends nothing else. The ads configuration is
-// published as two digits.
-const std::map<std::string, ParamRange>& Ranges() {
-    static const std::map<std::string, ParamRange> ranges = {
-        {"_ID_ADS", {0, 99}},
-        {"INTERSTITIAL_ADS_PER_DAY", {0, 100}},
-        {"GAME_TIME_BETWEEN_ADS", {0, 86400}},
-        {"LEVELS_PLAYED_BETWEEN_ADS", {0, 1000}},
-    };
-    return ranges;
-}
-
-}  // namespace
 
 Config* Config::s_instance = nullptr;
 std::map<std::string, int> Config::_defaults;
@@ -83,11 +62,6 @@ int Config::GetParam(const std::string& key) {
     return found->second;
 }
 
-bool Config::IsInRange(const std::string& key, int value) {
-    const auto range = Ranges().find(key);
-    return range == Ranges().end() || (value >= range->second.low && value <= range->second.high);
-}
-
 void Config::Start(ConfigData& data) {
     _data = &data;
     _SetUserProperties();
@@ -97,7 +71,7 @@ void Config::Start(ConfigData& data) {
     }
     _downloader.Setup(std::move(query), [this](ConfigData& received) {
         std::erase_if(received.params, [](const auto& param) {
-            if (IsInRange(param.first, param.second)) {
+            if (ConfigData::IsInRange(param.first, param.second)) {
                 return false;
             }
             kzLogError("Config: %s = %d is out of its range, not kept", param.first.c_str(), param.second);

@@ -22,9 +22,6 @@ public:
     // Fills the defaults and the user properties; before any parameter is read.
     static void Init();
     static int GetParam(const std::string& key);
-    // Whether a received or saved value is one the parameter can take; a key without a range
-    // (not a parameter) is left to GetParam's own check.
-    static bool IsInRange(const std::string& key, int value);
     // Binds the saved record and starts the download from the next update.
     void Start(ConfigData& data);
     void Update(float dt) override;

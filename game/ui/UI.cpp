@@ -13,8 +13,6 @@
 #include "engine/widgets/ClippingRectangleNode.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/Sprite.h"
-#include "game/app/ORV.h"
-#include "game/menu/GMMainMenu.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzGraphics.h"
@@ -43,15 +41,13 @@ constexpr float ROW_TEXT_WIDTH = 0.7911111f;
 constexpr float ROW_TEXT_SCALE = 0.7f;
 
 void PlayClick(kzUIType uiType) {
-    if (ORV* app = ORV::Get()) {
-        app->PlaySound(uiType);
+    if (UI::_play_click) {
+        UI::_play_click(uiType);
     }
 }
 
-// A button lifted at the end of a drag of the main menu's list was scrolled, not chosen.
-bool MainMenuListDragged() {
-    const GMMainMenu* mainMenu = GMMainMenu::Get();
-    return mainMenu != nullptr && mainMenu->IsAnySwipeActive();
+bool ListDragged() {
+    return UI::_is_list_dragged && UI::_is_list_dragged();
 }
 
 void SendMessage(const std::string& message, kzUIType uiType) {
@@ -117,7 +113,7 @@ kzUILayoutableMenuItemSprite* CreateButtonIcon(engine::Menu* menu, const std::st
     icon->setCascadeOpacityEnabled(true);
     kzUILayoutableMenuItemSprite* item = kzUILayoutableMenuItemSprite::create(
         icon, nullptr, [callback = std::move(callback), uiType](engine::Ref*) {
-            if (MainMenuListDragged()) {
+            if (ListDragged()) {
                 return;
             }
             if (callback) {
@@ -158,7 +154,7 @@ kzUILayoutableMenuItemSprite* CreateButton(engine::Menu* menu, const std::string
     kzUILayoutableMenuItemSprite* item = nullptr;
     item = kzUI::CreateButton(menu, "button_bg.png", [callback = std::move(callback), uiType](
                                                          kzUILayoutableMenuItemSprite* self) {
-        if (MainMenuListDragged()) {
+        if (ListDragged()) {
             return;
         }
         // Where the releasing touch itself lifted: a tap quicker than a frame has no gesture

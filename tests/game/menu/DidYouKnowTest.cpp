@@ -7,7 +7,7 @@
 
 #include "game/menu/DYKLocId.h"
 #include "game/menu/DidYouKnow.h"
-#include "game/menu/DidYouKnowSave.h"
+#include "game/progress/DidYouKnowSave.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/loc/kzLoc.h"
 #include "tests/game/play/PlayScreen.h"

@@ -17,7 +17,7 @@
 #include "game/play/TopSection.h"
 #include "game/play/TopSectionElement.h"
 #include "game/play/ZoomPopup.h"
-#include "game/play/ZoomPopupData.h"
+#include "game/progress/ZoomPopupData.h"
 #include "game/progress/LevelStats.h"
 #include "game/ui/UI.h"
 #include "kzlib/ui/kzLabel.h"

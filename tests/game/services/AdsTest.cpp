@@ -42,7 +42,8 @@ public:
 };
 
 // The game's ad pacing with a main save, the clock, the sounds on a recording backend and the
-// ads manager, its listener being the game's callback as the application sets it.
+// ads manager, its listener being the game's callback and the music its sounds', as the
+// application sets them.
 class AdsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,6 +54,7 @@ protected:
         assets.write("sounds/music.ogg", "OggS");
         audio.Preload("music");
         save.SetAsMain();
+        ads.SetMusicRefresh([this] { sounds.RefreshMusic(); });
         FreshManager();
         clock.now = ScopedTimeZone::Local(2026, 6, 10, 12, 0);
     }

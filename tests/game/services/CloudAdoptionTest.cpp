@@ -11,7 +11,7 @@
 #include "engine/host/GameServicesHost.h"
 #include "engine/host/JavaHost.h"
 #include "game/progress/SaveData.h"
-#include "game/progress/SaveGameContent.h"
+#include "game/app/SaveGameContent.h"
 #include "game/services/Config.h"
 #include "kzlib/core/kzJavaBridge.h"
 #include "kzlib/services/kzBase64.h"

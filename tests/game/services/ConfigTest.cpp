@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/host/AnalyticsHost.h"
-#include "game/services/ConfigData.h"
+#include "game/progress/ConfigData.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/save/kzSerializer.h"

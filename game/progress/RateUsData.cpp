@@ -1,4 +1,4 @@
-#include "game/menu/RateUsData.h"
+#include "game/progress/RateUsData.h"
 
 RateUsData::RateUsData() {
     _AddField("Rated", rated);

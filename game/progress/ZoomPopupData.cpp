@@ -1,4 +1,4 @@
-#include "game/play/ZoomPopupData.h"
+#include "game/progress/ZoomPopupData.h"
 
 ZoomPopupData::ZoomPopupData() {
     _AddField("_sizes_played", sizesPlayed);

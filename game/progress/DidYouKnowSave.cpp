@@ -1,4 +1,4 @@
-#include "game/menu/DidYouKnowSave.h"
+#include "game/progress/DidYouKnowSave.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/services/AdsSaveData.h"
-#include "game/services/ConfigData.h"
+#include "game/progress/AdsSaveData.h"
+#include "game/progress/ConfigData.h"
 #include "kzlib/save/kzSerializer.h"
 
 namespace {

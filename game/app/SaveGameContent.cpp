@@ -1,4 +1,4 @@
-#include "game/progress/SaveGameContent.h"
+#include "game/app/SaveGameContent.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/services/AdsSaveData.h"
+#include "game/progress/AdsSaveData.h"
 
 AdsSaveData::AdsSaveData() {
     _AddField("CurrentDay", currentDay);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/menu/DidYouKnowSave.h"
-#include "game/menu/RateUsData.h"
+#include "game/progress/DidYouKnowSave.h"
+#include "game/progress/RateUsData.h"
 #include "kzlib/save/kzSerializer.h"
 
 namespace {

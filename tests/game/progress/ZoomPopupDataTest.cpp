@@ -1,4 +1,4 @@
-#include "game/play/ZoomPopupData.h"
+#include "game/progress/ZoomPopupData.h"
 
 #include <gtest/gtest.h>
 
