@@ -58,6 +58,8 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
             options.headless = true;
         } else if (argument == "--debug") {
             options.debug = true;
+        } else if (argument == "--signed-out") {
+            options.signedOut = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (Names(argument, "--frames")) {
@@ -100,16 +102,19 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
 }
 
 const char* DesktopOptions::Usage() {
-    return "usage: desktop [--headless] [--debug] [--frames N] [--screenshot FILE] [--script FILE] [application options]\n"
+    return "usage: desktop [--headless] [--debug] [--signed-out] [--frames N] [--screenshot FILE] [--script FILE]\n"
+           "               [application options]\n"
            "  --headless         draw offscreen, without a window (also whenever no display is there)\n"
            "  --debug            open the debug overlay over the game\n"
+           "  --signed-out       start signed out of the game services; the key F2 signs in\n"
+           "                     (key F2 in a script), as the phone's games app would\n"
            "  --frames N         stop after N frames (headless without a script: 120)\n"
            "  --screenshot FILE  write the last frame as PNG\n"
            "  --script FILE      play a session: one step a line, run in order\n"
            "                       wait SECONDS | tap X Y [right] | drag X1 Y1 X2 Y2 SECONDS [right]\n"
-           "                       key back|NAME | screenshot FILE | resize WIDTH HEIGHT\n"
-           "                     resize is a screen change (a phone's rotation) after the next frame\n"
-           "                     points in window pixels from the top-left corner\n"
+           "                       key back|NAME | screenshot FILE | resize WIDTH HEIGHT | close\n"
+           "                     resize is a screen change (a phone's rotation) after the next frame;\n"
+           "                     close closes the window, as its close button does\n"           "                     points in window pixels from the top-left corner\n"
            "  application options, for example -r1280x720 (window size), -instant, or\n"
            "                     -level=PACK:INDEX (start on that level, e.g. -level=B:0)\n"
            "The assets are read from the build's asset folder, or from the folder named by the\n"

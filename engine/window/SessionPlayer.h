@@ -36,6 +36,7 @@ private:
     void button(Due& due, const SessionScript::Step& step, const Vec2& at, bool pressed) const;
     void moveTo(Due& due, const SessionScript::Step& step, const Vec2& at) const;
     void key(Due& due, SDL_Keycode key, bool pressed) const;
+    void close(Due& due) const;
 
     SessionScript m_script;
     std::uint32_t m_windowId;

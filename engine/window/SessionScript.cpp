@@ -136,6 +136,12 @@ std::optional<Step> parseLine(const std::string& line, std::string& error) {
             return step;
         }
         error = "resize takes WIDTH HEIGHT, whole points from 1 to " + std::to_string(Window::kMaxSide);
+    } else if (command == "close") {
+        step.kind = Step::Kind::Close;
+        if (atEnd(words)) {
+            return step;
+        }
+        error = "close takes nothing";
     } else {
         error = "unknown step \"" + command + "\"";
     }

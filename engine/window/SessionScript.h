@@ -19,12 +19,13 @@ namespace engine {
 //   screenshot FILE                   write the next frame as PNG
 //   resize WIDTH HEIGHT               the window takes that size in points after the next
 //                                     frame: a screen change, as a rotation gives on a phone
+//   close                             close the window, as its close button does
 // Points are window points from the top-left corner (a screenshot's pixels at scale 1);
 // "right" uses the right mouse button instead of the left.
 class SessionScript {
 public:
     struct Step {
-        enum class Kind { Wait, Tap, Drag, Key, Screenshot, Resize };
+        enum class Kind { Wait, Tap, Drag, Key, Screenshot, Resize, Close };
 
         Kind kind = Kind::Wait;
         float seconds = 0;

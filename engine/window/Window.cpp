@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/platform/SystemClipboard.h"
 #include "engine/render/DriverAllocations.h"
 
 namespace engine {
@@ -136,9 +137,23 @@ std::unique_ptr<Window> Window::open(const Options& options) {
 }
 
 Window::Window(SDL_Window* window, void* context, bool headless, bool paced)
-    : m_window(window), m_context(context), m_headless(headless), m_paced(paced) {}
+    : m_window(window), m_context(context), m_headless(headless), m_paced(paced) {
+    // On a display, copied text reaches the system's clipboard; offscreen there is none.
+    if (!m_headless) {
+        SystemClipboard::getInstance().attach([](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+                                              []() {
+                                                  char* text = SDL_GetClipboardText();
+                                                  std::string copy = text != nullptr ? text : "";
+                                                  SDL_free(text);
+                                                  return copy;
+                                              });
+    }
+}
 
 Window::~Window() {
+    if (!m_headless) {
+        SystemClipboard::getInstance().detach();
+    }
     const DriverAllocations driver;
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);

@@ -17,8 +17,7 @@
 
 kzUIPopup* LanguageSelection::Popup() {
     kzUILayoutableNode* node = kzUILayoutableNode::create("language_selection_inner");
-    kzButtonLayerSelector* selector = kzButtonLayerSelector::Get();
-    const int layer = (selector != nullptr ? selector->currentLayer : 0) + 1;
+    const int layer = kzButtonLayerSelector::LayerAboveCurrent();
     _FillAdditionalNode(node, layer);
     kzUIPopup* popup = kzUIPopup::Create(POPUP_NAME);
     popup->params.text = kzLoc::GetText("language");
@@ -85,6 +84,8 @@ void LanguageSelection::_LanguageSelected(kzLanguage language) {
     kzUIPopup* notice = kzUIPopup::Create(CHANGED_POPUP_NAME);
     notice->params.text = kzLoc::GetText("game_restart");
     notice->params.buttons = kzUIPopupButtons::Ok;
+    // The language is saved already; the back key only dismisses the notice.
+    notice->params.backCloses = true;
     notice->Open();
 }
 

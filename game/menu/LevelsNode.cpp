@@ -50,7 +50,7 @@ LevelsNode* LevelsNode::create(Pack* pack) {
 
 bool LevelsNode::init(Pack* pack) {
     if (pack == nullptr) {
-        kzLogError("Error: pack not set in levelsnode");
+        kzLogError("pack not set in levelsnode");
         return false;
     }
     if (!kzUILayoutableNode::init()) {

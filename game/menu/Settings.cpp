@@ -256,6 +256,7 @@ kzUIPopup* Settings::HowToPlayPopup() {
     popup->params.buttons = kzUIPopupButtons::OkNoUIMessage;
     popup->params.additionalNode = node;
     popup->params.tapOutsideCloses = true;
+    popup->params.backCloses = true;
     return popup;
 }
 

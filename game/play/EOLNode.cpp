@@ -299,9 +299,21 @@ void EOLNode::Layout() {
         _AddNode(intel, Placement(engine::Vec2(), engine::Vec2(0.5f, 0.5f), engine::Size(-1, -1), engine::Size(0.98f, -1)), y,
                  h.intel);
     }
+    if (_opened) {
+        _ShowAtRest();
+    }
+}
+
+void EOLNode::_ShowAtRest() {
+    GMMainMenu::ShowNode(_packNode, true);
+    for (kzUILayoutable* node : _nodes) {
+        GMMainMenu::ShowNode(node, true);
+    }
+    _counter->SetCompletedLevels(_completedAfter);
 }
 
 void EOLNode::Open(bool instant) {
+    _opened = true;
     const float a = instant ? 0 : DELAY_GLOBAL;
     const float b = instant ? 0 : DELAY_INNER_ANIM;
     GMMainMenu::ShowNode(_packNode, instant, 0, PACK_NODE_SHOW_DURATION, GMMainMenu::BUTTON_APPEAR_TWEEN);

@@ -189,8 +189,7 @@ void InGameMenu::OpenSubMenu() {
     }
     kzUILayoutableNode* node = kzUILayoutableNode::create("submenu");
     kzUILayoutableMenu* menu = kzUI::CreateMenu(node, "igm_sm");
-    const kzButtonLayerSelector* layers = kzButtonLayerSelector::Get();
-    menu->layer = (layers != nullptr ? layers->currentLayer : 0) + 1;
+    menu->layer = kzButtonLayerSelector::LayerAboveCurrent();
     UI::CreateButton(
         menu, "play", kzLoc::GetText("resume"),
         [this] {
@@ -259,9 +258,8 @@ void InGameMenu::_OpenHowToPlay() {
 
 void InGameMenu::_OpenSettings() {
     AddUIEvent("settings");
-    const kzButtonLayerSelector* layers = kzButtonLayerSelector::Get();
     // The submenu holds the current layer; the settings popup opens above it.
-    const int layer = (layers != nullptr ? layers->currentLayer : 0) + 1;
+    const int layer = kzButtonLayerSelector::LayerAboveCurrent();
     kzUIPopup* popup = kzUIPopup::Create("settings");
     popup->params.buttons = kzUIPopupButtons::OkNoUIMessage;
     popup->params.additionalNode = Settings::CreateSettingsMenu(layer, false);

@@ -45,6 +45,8 @@ public:
     void Highlight(CType type);
     void Layout(int orientation, const engine::Rect& rect, bool help);
     void SetEnabled(bool on, bool instant);
+    // Every offered button has come in and sits where a finger finds it.
+    bool IsSettled() const;
     void update(float dt) override;
     // A press on the type's button, as the button itself does.
     void Press(CType type);

@@ -13,12 +13,9 @@
 #include "engine/widgets/ClippingRectangleNode.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/Sprite.h"
-#include "game/app/ORV.h"
-#include "game/menu/GMMainMenu.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzGraphics.h"
-#include "kzlib/ui/kzInput.h"
 #include "kzlib/ui/kzLabel.h"
 #include "kzlib/ui/kzScenix.h"
 #include "kzlib/ui/kzTween.h"
@@ -44,9 +41,13 @@ constexpr float ROW_TEXT_WIDTH = 0.7911111f;
 constexpr float ROW_TEXT_SCALE = 0.7f;
 
 void PlayClick(kzUIType uiType) {
-    if (ORV* app = ORV::Get()) {
-        app->PlaySound(uiType);
+    if (UI::_play_click) {
+        UI::_play_click(uiType);
     }
+}
+
+bool ListDragged() {
+    return UI::_is_list_dragged && UI::_is_list_dragged();
 }
 
 void SendMessage(const std::string& message, kzUIType uiType) {
@@ -112,6 +113,9 @@ kzUILayoutableMenuItemSprite* CreateButtonIcon(engine::Menu* menu, const std::st
     icon->setCascadeOpacityEnabled(true);
     kzUILayoutableMenuItemSprite* item = kzUILayoutableMenuItemSprite::create(
         icon, nullptr, [callback = std::move(callback), uiType](engine::Ref*) {
+            if (ListDragged()) {
+                return;
+            }
             if (callback) {
                 callback(0);
             }
@@ -150,15 +154,14 @@ kzUILayoutableMenuItemSprite* CreateButton(engine::Menu* menu, const std::string
     kzUILayoutableMenuItemSprite* item = nullptr;
     item = kzUI::CreateButton(menu, "button_bg.png", [callback = std::move(callback), uiType](
                                                          kzUILayoutableMenuItemSprite* self) {
-        // A row lifted at the end of a drag of the main menu's list was scrolled, not chosen.
-        if (GMMainMenu* mainMenu = GMMainMenu::Get(); mainMenu != nullptr && mainMenu->IsAnySwipeActive()) {
+        if (ListDragged()) {
             return;
         }
+        // Where the releasing touch itself lifted: a tap quicker than a frame has no gesture
+        // yet, and with other fingers down the oldest gesture is not this one.
         float x = 0;
-        kzInput* input = kzInput::Get();
-        if (kzGesture* gesture = input != nullptr ? input->GetGesture(0) : nullptr;
-            gesture != nullptr && !gesture->positions.empty() && self != nullptr && self->getContentSize().width > 0) {
-            x = self->convertToNodeSpace(gesture->positions.back().position).x / self->getContentSize().width;
+        if (self != nullptr && self->getContentSize().width > 0) {
+            x = self->getTouchLocation().x / self->getContentSize().width;
         }
         if (callback) {
             callback(x);

@@ -30,6 +30,13 @@ constexpr int BOX_HEADER_TAG = 30;
 // The row counter behind the alternating tint of list rows.
 inline int _nb_in_list = 0;
 
+// The click a press of a UI type makes: the application sets it at start. Unset, presses are
+// silent.
+inline std::function<void(kzUIType)> _play_click;
+// Whether the list under the buttons is being dragged: a button lifted at the end of a drag was
+// scrolled, not chosen. The main menu sets it while it exists.
+inline std::function<bool()> _is_list_dragged;
+
 // The press calls callback(0) and plays the click of uiType.
 kzUILayoutableMenuItemSprite* CreateButtonIcon(engine::Menu* menu, const std::string& name,
                                                std::function<void(float)> callback, kzUIType uiType);

@@ -36,8 +36,8 @@ public:
     // Back to unloaded; the texts stay.
     void Unload() override;
 
-    // A language the game does not offer, or whose font is missing, becomes English. The last
-    // call before loading wins.
+    // A language the game does not offer, or whose font is missing, becomes English; a test run
+    // draws no font, so there only the offer counts. The last call before loading wins.
     static void SetLanguage(kzLanguage language);
     static kzLanguage GetLanguage();
     static std::string GetLanguageAsString(kzLanguage language);

@@ -21,6 +21,7 @@
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/core/kzMath.h"
+#include "kzlib/ui/kzButtonLayerListener.h"
 #include "kzlib/ui/kzButtonLayerSelector.h"
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzLabel.h"
@@ -62,6 +63,22 @@ engine::Scale9Sprite* _NineSliceOrEmpty(engine::SpriteFrame* frame, const engine
         sprite = engine::Scale9Sprite::create();
     }
     return sprite;
+}
+
+// Every layered menu of the subtree is disabled and stops following the button layers.
+void _SilenceMenus(engine::Node* node) {
+    if (node == nullptr) {
+        return;
+    }
+    if (auto* listener = dynamic_cast<kzButtonLayerListener*>(node)) {
+        listener->SetEnable(false);
+        if (kzButtonLayerSelector* selector = kzButtonLayerSelector::Get()) {
+            selector->RemoveListener(listener);
+        }
+    }
+    for (engine::Node* child : node->getChildren()) {
+        _SilenceMenus(child);
+    }
 }
 
 }  // namespace
@@ -125,7 +142,7 @@ kzUIPopup* kzUIPopup::Open() {
     } else {
         kzLogError("kzUIPopup: no scene to show %s in", params.name.c_str());
     }
-    layer = params.buttonLayer != -1 ? params.buttonLayer : _CurrentLayer() + 1;
+    layer = params.buttonLayer != -1 ? params.buttonLayer : kzButtonLayerSelector::LayerAboveCurrent();
     _AddToPopupList(this);
     if (kzGame* game = kzGame::Get()) {
         game->UICallback("", OPEN_POPUP);
@@ -436,9 +453,8 @@ void kzUIPopup::Close(bool immediately) {
     }
     // Stops the swipe's move back too, which would fight the closing move.
     swipe.reset();
-    if (buttonsMenu != nullptr) {
-        buttonsMenu->setEnabled(false);
-    }
+    // A popup opened meanwhile takes this layer again: nothing of this one may answer it.
+    _SilenceMenus(mainNode.get());
     if (outsideCloser != nullptr) {
         outsideCloser->setEnabled(false);
     }

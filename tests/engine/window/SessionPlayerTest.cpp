@@ -22,6 +22,10 @@ std::string describe(const SessionPlayer::Due& due) {
                     std::to_string(e.button.y);
         } else if (e.type == SDL_MOUSEMOTION) {
             text += "move " + std::to_string(e.motion.x) + "," + std::to_string(e.motion.y);
+        } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            text += "close window " + std::to_string(e.window.windowID);
+        } else if (e.type == SDL_QUIT) {
+            text += "quit";
         } else if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
             text += std::string(e.type == SDL_KEYDOWN ? "key down " : "key up ") + SDL_GetKeyName(e.key.keysym.sym);
         }
@@ -45,7 +49,8 @@ TEST(SessionPlayerTest, StepsFollowOneAnotherInFramesTime) {
         "drag 0 0 10 0 0.2 right\n"
         "screenshot b.png\n"
         "resize 720 1280\n"
-        "tap 1 2\n",
+        "tap 1 2\n"
+        "close\n",
         "session.txt");
     ASSERT_TRUE(script);
     SessionPlayer player(std::move(*script), 7);
@@ -57,7 +62,7 @@ TEST(SessionPlayerTest, StepsFollowOneAnotherInFramesTime) {
     EXPECT_EQ(frames, (std::vector<std::string>{"", "", "down L 10,20", "up L 10,20; key down AC Back",
                                                 "key up AC Back; shot a.png", "down R 0,0", "move 5,0",
                                                 "move 10,0; up R 10,0; shot b.png", "resize 720x1280",
-                                                "down L 1,2", "up L 1,2"}));
+                                                "down L 1,2", "up L 1,2; close window 7; quit"}));
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "engine/widgets/ProgressTimer.h"
 #include "game/app/LoadingAnimation.h"
 #include "game/app/ORV.h"
+#include "game/menu/DYKLocId.h"
+#include "game/menu/DidYouKnow.h"
 #include "game/menu/GMMainMenu.h"
 #include "game/menu/LanguageSelection.h"
 #include "game/menu/LevelCounterNode.h"
@@ -241,6 +243,25 @@ void SolveThroughTheModel(GMGame& game) {
     game.LevelChanged();
 }
 
+size_t LongestText(const DYKLocId& tip) {
+    size_t longest = 0;
+    for (unsigned i = 0; i < tip.GetNbPossibilities(); ++i) {
+        longest = std::max(longest, tip._GetText(i).size());
+    }
+    return longest;
+}
+
+// The end-of-level screen shows a tip drawn at random; the check looks at the language's longest,
+// the one that needs most room, so that no draw can fail where another passed.
+void KeepOnlyTheLongestTip() {
+    std::vector<DYKLocId>& tips = ORV::Get()->GetDidYouKnow().GetTips();
+    const auto longest = std::max_element(tips.begin(), tips.end(),
+                                          [](const DYKLocId& a, const DYKLocId& b) { return LongestText(a) < LongestText(b); });
+    if (longest != tips.end()) {
+        tips = {*longest};
+    }
+}
+
 // A pack of fifty levels in four sections.
 constexpr const char* PARTLY_DONE_PACK = "D";
 // The first pack of boards of 12 by 12.
@@ -288,6 +309,7 @@ TEST_P(ScreenLayoutTest, PlayScreensFit) {
     Visit("too easy prompt");
     kzUIPopup::ForceCloseAllPopups();
     Seconds(0.5f);
+    KeepOnlyTheLongestTip();
     SolveThroughTheModel(*GMGame::Get());
     ASSERT_TRUE(RunUntil([] { return GMGame::Get()->GetState() == GMGame::GS_EOL_SCREEN; }));
     Seconds(2.5f);

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/FileUtils.h"
 #include "engine/resources/Image.h"
 #include "game/menu/LevelsNode.h"
 #include "game/menu/NavBar.h"
@@ -29,14 +28,12 @@
 #include "game/play/InGameMenu.h"
 #include "game/play/InputBarNode.h"
 #include "game/progress/Pack.h"
-#include "game/progress/PackSave.h"
-#include "game/progress/SaveData.h"
-#include "kzlib/save/kzSaveRWWrapperFilename.h"
 #include "kzlib/services/kzCloudSave.h"
 #include "kzlib/ui/kzUILayoutableMenu.h"
 #include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
 #include "kzlib/ui/kzUIPopup.h"
 #include "tests/game/menu/MenuScreen.h"
+#include "tests/game/menu/TutorialDone.h"
 #include "tests/game/play/SolveSession.h"
 #include "tests/support/DesktopRun.h"
 #include "tests/support/TempFolder.h"
@@ -82,18 +79,6 @@ engine::Node* FindByName(engine::Node* node, const std::string& name) {
 
 std::ostream& operator<<(std::ostream& os, const Point& p) { return os << p.x << " " << p.y; }
 
-// The tutorial pack done, so the game opens on the main menu and "play" leads to pack B.
-void MarkTutorialDone(SaveData& save, Packs& packs) {
-    Pack* tutorial = packs.GetPack("A");
-    ASSERT_NE(tutorial, nullptr);
-    for (int i = 0; i < tutorial->GetNbLevels(); ++i) {
-        save.GetPackSave(tutorial)->_SetCompleted(i);
-    }
-    save.completedClassic[4] = tutorial->GetNbLevels();
-    save.latestLevelPackId = "A";
-    save.latestLevelLevelId = tutorial->GetNbLevels() - 1;
-}
-
 // Where the session taps, and the places its checks look at, from the layout of that size.
 struct Places {
     Point classic, daily, settings, home;
@@ -121,7 +106,7 @@ Places ComputePlaces(const Size& size) {
         MenuScreen screen(PlayScreen::GameClassicPacks(), static_cast<float>(size.width), h);
         // The game has a cloud interface, which adds its row to the options.
         kzCloudSave cloud;
-        MarkTutorialDone(screen.screen.save, screen.screen.packs.packs);
+        menutest::MarkTutorialDone(screen.screen.save, screen.screen.packs.packs);
         GMMainMenu& menu = screen.Open();
         const engine::Rect title = menu.GetHomeItems()[1]->ComputeLayoutedBBox();
         places.title = Point{static_cast<int>(title.getMidX()), static_cast<int>(h - title.getMidY())};
@@ -243,18 +228,8 @@ TEST_P(MenuSession, EveryScreenAndBack) {
     const Places places = ComputePlaces(size);
 
     testsupport::TempFolder home;
-    {
-        // The save the desktop program finds at its start.
-        PlayScreen screen(PlayScreen::GameClassicPacks(), static_cast<float>(size.width), static_cast<float>(size.height));
-        engine::FileUtils::getInstance().setWritablePath(home.path() + ".local/share/kzgame/");
-        std::filesystem::create_directories(home.path() + ".local/share/kzgame/");
-        kzSaveRWWrapperFilename file("qmt", KZ_FILE_SCRAMBLED);
-        SaveData save(false);
-        save.LoadGame(file);
-        MarkTutorialDone(save, screen.packs.packs);
-        ASSERT_TRUE(save.SaveGame(&file));
-        SaveData::Main = nullptr;
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        menutest::WriteTutorialDoneSave(home.path(), static_cast<float>(size.width), static_cast<float>(size.height)));
 
     m_out = std::string(KZ_TEST_OUTPUT) + "/menu_session/" + (size.landscape() ? "landscape_" : "portrait_");
     std::filesystem::create_directories(std::string(KZ_TEST_OUTPUT) + "/menu_session/");
