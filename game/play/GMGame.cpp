@@ -490,6 +490,7 @@ void GMGame::_OpenEndOfLevelPrompt() {
         return;
     }
     popup->params.position = EOL_PROMPT_POSITION;
+    popup->params.maxHeight = EOL_PROMPT_MAX_HEIGHT;
     popup->params.fullscreenBg = false;
     popup->params.offset = engine::Vec2();
     // On the screen's own layer: the continue button beside it still answers, and closes it on

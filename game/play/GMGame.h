@@ -50,6 +50,9 @@ public:
     static constexpr int EOL_SCREEN_Z = 90;
     // The prompts of the end-of-level screen sit at the bottom of the screen.
     static constexpr int EOL_PROMPT_POSITION = 2;
+    // The end-of-level prompts' largest height, a share of the safe height: the room the
+    // landscape column leaves below its continue button, which portrait leaves as well.
+    static constexpr float EOL_PROMPT_MAX_HEIGHT = 0.22f;
     // The share of the safe area's smaller side kept free around the board.
     static constexpr float BOARD_MARGIN = 0.015f;
 

@@ -30,15 +30,16 @@
 #include "game/menu/LevelCounterNode.h"
 #include "game/menu/PackListNode.h"
 #include "game/menu/PackNode.h"
-#include "game/menu/RateUs.h"
 #include "game/menu/Settings.h"
 #include "game/model/Cell.h"
 #include "game/model/Level.h"
+#include "game/play/EOLNode.h"
 #include "game/play/GMGame.h"
 #include "game/play/InGameMenu.h"
 #include "game/play/TooEasy.h"
 #include "game/progress/Pack.h"
 #include "game/progress/Packs.h"
+#include "game/progress/LevelStats.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzGraphics.h"
@@ -53,6 +54,13 @@
 #include "tests/support/ScopedVariable.h"
 
 namespace {
+
+void SolveThroughTheModel(GMGame& game) {
+    for (Cell* cell : game.GetLevel()->GetCells()) {
+        cell->current = cell->solution;
+    }
+    game.LevelChanged();
+}
 
 struct WindowSize {
     int width, height;
@@ -142,6 +150,19 @@ protected:
         Frames(2);
     }
 
+    bool SolveToTheEndOfLevel() {
+        SolveThroughTheModel(*GMGame::Get());
+        const bool shown = RunUntil([] { return GMGame::Get()->GetState() == GMGame::GS_EOL_SCREEN; });
+        Seconds(2.5f);
+        return shown;
+    }
+
+    void TapContinue() {
+        auto* screen = dynamic_cast<EOLNode*>(GMGame::Get()->getChildByTag(GMGame::EOL_SCREEN_TAG));
+        ASSERT_NE(screen, nullptr);
+        Tap(screen->GetContinueNode());
+    }
+
     // Looks at the screen shown and writes its screenshot; with watch, looks again every few
     // frames for that long, for what moves (the satellites around the planets).
     void Visit(const std::string& screen, float watch = 0) {
@@ -197,10 +218,13 @@ private:
                 }
             }
         }
-        // Under a popup the screen is already looked at; the popup's content must fit its box.
+        // Under a popup on a layer of its own the screen is already looked at, and the popup's
+        // content must fit its box. A popup on the screen's layer leaves the screen's buttons
+        // answering beside it: the two are looked at as one screen.
         kzUIPopup* popup = kzUIPopup::FindTopMostPopup();
-        return popup != nullptr ? check.Check(popup->GetMainNode(), popup->GetBoundingBox())
-                                : check.Check(m_game->GetScene());
+        return popup != nullptr && popup->params.buttonLayer != 0
+                   ? check.Check(popup->GetMainNode(), popup->GetBoundingBox())
+                   : check.Check(m_game->GetScene());
     }
 
     void _Screenshot(const std::string& screen) {
@@ -234,13 +258,6 @@ engine::Node* PopupRow(const std::string& icon) {
     kzUIPopup* popup = kzUIPopup::FindTopMostPopup();
     engine::Node* iconNode = popup != nullptr ? FindNamed(popup->GetMainNode(), "button_node button_" + icon) : nullptr;
     return iconNode != nullptr ? iconNode->getParent() : nullptr;
-}
-
-void SolveThroughTheModel(GMGame& game) {
-    for (Cell* cell : game.GetLevel()->GetCells()) {
-        cell->current = cell->solution;
-    }
-    game.LevelChanged();
 }
 
 size_t LongestText(const DYKLocId& tip) {
@@ -310,13 +327,25 @@ TEST_P(ScreenLayoutTest, PlayScreensFit) {
     kzUIPopup::ForceCloseAllPopups();
     Seconds(0.5f);
     KeepOnlyTheLongestTip();
-    SolveThroughTheModel(*GMGame::Get());
-    ASSERT_TRUE(RunUntil([] { return GMGame::Get()->GetState() == GMGame::GS_EOL_SCREEN; }));
-    Seconds(2.5f);
+    ASSERT_TRUE(SolveToTheEndOfLevel());
     Visit("end of level");
-    RateUs::Popup()->Open();
-    Seconds(1);
-    Visit("rate prompt");
+    // Three more quick levels make the next one the fourth: the too-easy prompt comes with its
+    // end of level, the continue button beside it; the continue button closes it on the way.
+    for (int i = 0; i < TooEasy::QUICK_LEVELS - 1; ++i) {
+        GMGame::Get()->GetTooEasy().LevelCompleted(false, LevelStats());
+    }
+    ASSERT_NO_FATAL_FAILURE(TapContinue());
+    ASSERT_TRUE(RunUntil(Playing));
+    ASSERT_TRUE(SolveToTheEndOfLevel());
+    ASSERT_NE(GMGame::Get()->GetEndOfLevelPrompt(), nullptr);
+    Visit("too easy prompt at the end of level");
+    ASSERT_NO_FATAL_FAILURE(TapContinue());
+    ASSERT_TRUE(RunUntil(Playing));
+    // The rate prompt is due at the next completed level.
+    SaveData::Main->rateUs.levelsToCompleteUntilDisplay = 1;
+    ASSERT_TRUE(SolveToTheEndOfLevel());
+    ASSERT_NE(GMGame::Get()->GetEndOfLevelPrompt(), nullptr);
+    Visit("rate prompt at the end of level");
     ExpectNoMissingArt();
 }
 
