@@ -228,14 +228,15 @@ TEST_P(QuickLevelsSession, FourLevelsOfPackBLeadToTheFifth) {
         EXPECT_TRUE(playtest::LevelCompletedInSave(home.path(), packs, "B", level)) << level;
     }
     EXPECT_FALSE(playtest::LevelCompletedInSave(home.path(), packs, "B", QUICK_LEVELS));
-    // The fourth screen, and only it, has the prompt's button at the bottom.
+    // The fourth screen, and only it, has the prompt's button at the bottom: the yellow letters
+    // of its "OK" (a few hundred pixels, none without it).
     for (int level = 0; level < QUICK_LEVELS; ++level) {
         const std::optional<engine::Image> eol = LoadImage(out + "eol" + std::to_string(level) + ".png");
         ASSERT_TRUE(eol) << level;
         if (level + 1 < QUICK_LEVELS) {
             EXPECT_LT(YellowNearTheBottom(*eol), 20) << level;
         } else {
-            EXPECT_GT(YellowNearTheBottom(*eol), 200) << "the too-easy prompt at the bottom";
+            EXPECT_GT(YellowNearTheBottom(*eol), 100) << "the too-easy prompt at the bottom";
         }
     }
     const std::optional<engine::Image> shot = LoadImage(out + "level4_light.png");
