@@ -3,6 +3,9 @@
 // and the process's resident memory (its own /proc/self/status) after 100 frames and after
 // 5,000. The driver must not queue frames without end: the run fails when the later figure is
 // more than a few megabytes above the earlier one.
+// Then the game's own memory: the desktop program's first run, headless at sd (1280x720) and
+// hd (1920x1080), with its resident memory at the end of 120 frames (the first tutorial level
+// is up by then) and at its peak.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Figures.h"
+#include "bench/support/TimedDesktopRun.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
@@ -97,5 +102,29 @@ void BM_HeadlessRunMemory(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HeadlessRunMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+constexpr int kGameFrames = 120;
+constexpr int kGameRounds = 3;
+
+void BM_GameMemory(benchmark::State& state, const char* size) {
+    std::vector<double> resident;
+    std::vector<double> peak;
+    for (auto _ : state) {
+        for (int round = 0; round < kGameRounds; ++round) {
+            const benchsupport::TimedDesktopRun run = benchsupport::TimedDesktopRun::start(size, kGameFrames);
+            if (!run.ok) {
+                state.SkipWithError(run.error.c_str());
+                return;
+            }
+            resident.push_back(run.residentMiB);
+            peak.push_back(run.peakMiB);
+        }
+    }
+    state.counters["resident_MiB"] = benchsupport::Figures::of(resident).median;
+    state.counters["peak_MiB"] = benchsupport::Figures::of(peak).median;
+}
+
+BENCHMARK_CAPTURE(BM_GameMemory, sd, "1280x720")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameMemory, hd, "1920x1080")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -56,6 +56,8 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
         std::string value;
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--real-time") {
+            options.realTime = true;
         } else if (argument == "--debug") {
             options.debug = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -82,6 +84,10 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
             if (!TakeFile(argument, "--script", argc, argv, i, options.script, error)) {
                 return std::nullopt;
             }
+        } else if (Names(argument, "--timings")) {
+            if (!TakeFile(argument, "--timings", argc, argv, i, options.timings, error)) {
+                return std::nullopt;
+            }
         } else if (argument.rfind("--", 0) == 0) {
             error = "unknown option " + argument;
             return std::nullopt;
@@ -100,7 +106,8 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
 }
 
 const char* DesktopOptions::Usage() {
-    return "usage: desktop [--headless] [--debug] [--frames N] [--screenshot FILE] [--script FILE] [application options]\n"
+    return "usage: desktop [--headless] [--real-time] [--debug] [--frames N] [--screenshot FILE] [--script FILE]\n"
+           "               [--timings FILE] [application options]\n"
            "  --headless         draw offscreen, without a window (also whenever no display is there)\n"
            "  --debug            open the debug overlay over the game\n"
            "  --frames N         stop after N frames (headless without a script: 120)\n"
@@ -109,6 +116,10 @@ const char* DesktopOptions::Usage() {
            "                       wait SECONDS | tap X Y [right] | drag X1 Y1 X2 Y2 SECONDS [right]\n"
            "                       key back|NAME | screenshot FILE\n"
            "                     points in window pixels from the top-left corner\n"
+           "  --real-time        headless frames keep the clock's pace as in a window, and do not\n"
+           "                     wait for pictures to decode\n"
+           "  --timings FILE     write when each frame began and ended (monotonic clock, us), and\n"
+           "                     the resident memory at the end\n"
            "  application options, for example -r1280x720 (window size), -instant, or\n"
            "                     -level=PACK:INDEX (start on that level, e.g. -level=B:0)\n"
            "The assets are read from the build's asset folder, or from the folder named by the\n"

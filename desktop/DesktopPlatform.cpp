@@ -101,7 +101,8 @@ bool DesktopPlatform::RunFrames(Run run) {
             continue;
         }
         // In a window the script follows the clock: the last frame's time stands for this one's.
-        const float dt = IsHeadless() ? FRAME_TIME : director->getDeltaTime();
+        const bool fixedSteps = IsHeadless() && !run.realTime;
+        const float dt = fixedSteps ? FRAME_TIME : director->getDeltaTime();
         engine::SessionPlayer::Due due = player ? player->advance(dt) : engine::SessionPlayer::Due();
         for (const SDL_Event& event : due.events) {
             if (m_router) {
@@ -112,10 +113,15 @@ bool DesktopPlatform::RunFrames(Run run) {
             m_renderer->setFramebufferSize(m_window->getDrawableSize());
         }
         const unsigned drawnBefore = director->getTotalFrames();
-        if (IsHeadless()) {
+        if (fixedSteps) {
             // A frame of a headless run sees every picture asked for before it, whatever the
             // machine's load, so a run's frames and screenshots are the same every time.
             engine::TextureCache::getInstance().waitForAsyncLoads();
+        }
+        if (run.timings) {
+            run.timings->FrameBegan();
+        }
+        if (fixedSteps) {
             director->step(FRAME_TIME);
         } else {
             director->mainLoop();
@@ -129,6 +135,9 @@ bool DesktopPlatform::RunFrames(Run run) {
                 lastFrame = m_renderer->readFramebuffer();
             }
             m_window->swapBuffers();
+        }
+        if (run.timings) {
+            run.timings->FrameEnded();
         }
         ++m_framesRun;
         if (player && player->isFinished() && !run.frames) {

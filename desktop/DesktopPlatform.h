@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "desktop/FrameTimings.h"
 #include "engine/host/AdNetworkHost.h"
 #include "engine/host/Application.h"
 #include "engine/render/GLRenderer.h"
@@ -22,6 +23,10 @@ public:
         std::optional<engine::SessionScript> script;
         // Where to write the last frame; empty for nowhere.
         std::string screenshot;
+        // Headless frames that follow the clock as a window's do, without waiting for pictures.
+        bool realTime = false;
+        // Records the frames' times.
+        FrameTimings* timings = nullptr;
     };
 
     DesktopPlatform(const std::string& resourceRoot, const std::string& writablePath);
@@ -34,8 +39,9 @@ public:
     bool Launch(engine::Application& application, int width, int height, bool headless);
     bool IsHeadless() const { return m_window == nullptr || m_window->isHeadless(); }
 
-    // Frames of 1/60 s headless, of the clock's time in a window; they also stop when the
-    // window closes or the application ends. False when a screenshot could not be written.
+    // Frames of 1/60 s headless, of the clock's time in a window or in real time; they also
+    // stop when the window closes or the application ends. False when a screenshot could not
+    // be written.
     bool RunFrames(Run run);
     int GetFramesRun() const { return m_framesRun; }
 

@@ -5,6 +5,7 @@
 
 #include "desktop/DesktopOptions.h"
 #include "desktop/DesktopPlatform.h"
+#include "desktop/FrameTimings.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/window/Window.h"
 #include "game/app/ORV.h"
@@ -26,6 +27,13 @@ bool FitsAWindow(const engine::Size& size) {
 std::string AssetRoot() {
     const char* assets = std::getenv("KZ_DESKTOP_ASSETS");
     return assets != nullptr && *assets != '\0' ? assets : KZ_ASSET_ROOT;
+}
+
+// Until the first screen the player can use: no game mode yet, contents loading, or a switch
+// asked for and still to come.
+bool IsLoading(const kzGame& game) {
+    return game.GetGameMode() == nullptr || game.GetLoader().IsBusy() ||
+           game.GetNextGameModeId() != game.GetGameModeId();
 }
 
 }  // namespace
@@ -52,6 +60,7 @@ int main(int argc, char** argv) {
     DesktopPlatform::Run run;
     run.frames = options->frames;
     run.screenshot = options->screenshot;
+    run.realTime = options->realTime;
     if (!options->script.empty()) {
         run.script = engine::SessionScript::load(options->script);
         if (!run.script) {
@@ -61,6 +70,11 @@ int main(int argc, char** argv) {
 
     DesktopPlatform platform(assets, engine::FileUtils::defaultWritablePath());
     ORV game(options->commandLine.c_str());
+    std::optional<FrameTimings> timings;
+    if (!options->timings.empty()) {
+        timings.emplace([&game] { return IsLoading(game); });
+        run.timings = &*timings;
+    }
     const engine::Size size = kzGame::DefaultResolutionSize;
     if (!FitsAWindow(size)) {
         std::fprintf(stderr, "desktop: -r asks for a %.0fx%.0f window; each side takes 1 to %d pixels\n",
@@ -77,7 +91,10 @@ int main(int argc, char** argv) {
     if (!run.frames && !run.script && platform.IsHeadless()) {
         run.frames = DEFAULT_HEADLESS_FRAMES;
     }
-    const bool written = platform.RunFrames(std::move(run));
+    bool written = platform.RunFrames(std::move(run));
+    if (timings) {
+        written = timings->Write(options->timings) && written;
+    }
 
     if (const kzGameMode* mode = game.GetGameMode()) {
         std::printf("desktop: %d frames, game mode %s at the end\n", game.GetFrameCounter(), mode->GetName().c_str());
