@@ -10,6 +10,7 @@
 #include "engine/window/Window.h"
 #include "game/app/ORV.h"
 #include "game/debug/Debug.h"
+#include "kzlib/content/kzContentLoader.h"
 #include "kzlib/core/kzGameMode.h"
 
 namespace {
@@ -84,6 +85,11 @@ int main(int argc, char** argv) {
     if (!platform.Launch(game, static_cast<int>(size.width), static_cast<int>(size.height), options->headless)) {
         std::fprintf(stderr, "desktop: launch failed\n");
         return 1;
+    }
+    if (platform.IsHeadless() && !options->realTime) {
+        // Its frames wait for the pictures asked for before them; with no time limit on the
+        // loading either, a run loads in the same frames on every machine.
+        game.GetLoader().SetFrameBudget(kzContentLoader::NO_BUDGET);
     }
     if (options->debug) {
         Debug::OpenOverlay();

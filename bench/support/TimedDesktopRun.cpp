@@ -96,6 +96,12 @@ bool readTimings(const std::string& path, long long started, TimedDesktopRun& ru
     return true;
 }
 
+// The build's program, unless KZ_BENCH_DESKTOP names another build of it (to set two side by side).
+std::string desktopProgram() {
+    const char* other = std::getenv("KZ_BENCH_DESKTOP");
+    return other != nullptr && *other != '\0' ? other : KZ_DESKTOP;
+}
+
 }  // namespace
 
 TimedDesktopRun TimedDesktopRun::start(const std::string& size, int frames, const std::vector<std::string>& arguments) {
@@ -106,7 +112,8 @@ TimedDesktopRun TimedDesktopRun::start(const std::string& size, int frames, cons
         return run;
     }
     const std::string timings = folder + "/timings.txt";
-    std::vector<std::string> argv = {KZ_DESKTOP, "--headless", "-r" + size, "--frames", std::to_string(frames),
+    const std::string program = desktopProgram();
+    std::vector<std::string> argv = {program, "--headless", "-r" + size, "--frames", std::to_string(frames),
                                      "--timings", timings};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environment = childEnvironment(folder);
@@ -119,12 +126,12 @@ TimedDesktopRun TimedDesktopRun::start(const std::string& size, int frames, cons
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     const long long started = nowMicroseconds();
-    const int spawned = posix_spawn(&child, KZ_DESKTOP, &actions, nullptr, argvPointers.data(),
-                                    environmentPointers.data());
+    const int spawned =
+        posix_spawn(&child, program.c_str(), &actions, nullptr, argvPointers.data(), environmentPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     if (spawned != 0) {
-        run.error = "cannot start " KZ_DESKTOP;
+        run.error = "cannot start " + program;
     } else if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         run.error = "the desktop program failed (status " + std::to_string(status) + ")";
     } else {

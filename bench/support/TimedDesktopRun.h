@@ -7,7 +7,8 @@ namespace benchsupport {
 
 // One run of the desktop program, headless, on an empty writable folder of its own (a player's
 // first run: the loading screen, then the first tutorial level), in English, with its frame
-// timings read back. Times are milliseconds from the moment the program was started.
+// timings read back. Times are milliseconds from the moment the program was started. The
+// program is the build's, or the one the environment variable KZ_BENCH_DESKTOP names.
 struct TimedDesktopRun {
     bool ok = false;
     std::string error;

@@ -197,6 +197,10 @@ GLTexture* GLRenderer::glTextureFor(const Texture2D& texture) {
     return data->sync(texture) ? data : nullptr;
 }
 
+void GLRenderer::prepareTexture(const Texture2D& texture) {
+    glTextureFor(texture);
+}
+
 std::optional<BatchState> GLRenderer::stateFor(BatchState::Primitive primitive, const Texture2D* texture,
                                                ShaderKind shader, const BlendFunc& blend, float lineWidth) {
     BatchState state;

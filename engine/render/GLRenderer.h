@@ -51,6 +51,7 @@ public:
     void popScissor() override;
     void pushRenderTarget(Texture2D* target, const Color4F* clearColor) override;
     void popRenderTarget() override;
+    void prepareTexture(const Texture2D& texture) override;
     // Draw calls and vertices of the last finished frame (render targets included).
     unsigned getDrawnBatches() const override { return m_lastDrawCalls; }
     unsigned getDrawnVertices() const override { return m_lastVertices; }

@@ -1,6 +1,7 @@
 #include "engine/render/GLTexture.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/render/DriverAllocations.h"
@@ -47,11 +48,17 @@ bool GLTexture::sync(const Texture2D& texture) {
         m_refused = true;
         return false;
     }
+    const std::vector<std::uint8_t>& held = texture.getPixels();
+    if (held.empty()) {
+        // Its file could not give the pixels again (and said why): nothing to show.
+        m_refused = true;
+        return false;
+    }
     const DriverAllocations driver;
     glBindTexture(GL_TEXTURE_2D, m_texture);
     // Rows from the top go in first, so texture coordinate 0 is the picture's top row.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const void* pixels = texture.getPixels().data();
+    const void* pixels = held.data();
     if (m_allocated) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.getPixelsWide(), texture.getPixelsHigh(), GL_RGBA,
                         GL_UNSIGNED_BYTE, pixels);
@@ -61,6 +68,8 @@ bool GLTexture::sync(const Texture2D& texture) {
         m_allocated = true;
     }
     m_revision = texture.getRevision();
+    // The driver holds them now; what a file can give again need not stay in memory twice.
+    texture.releasePixels();
     return true;
 }
 

@@ -23,8 +23,9 @@ public:
     bool belongsTo(const std::shared_ptr<const void>& context) const;
     GLuint getId() const { return m_texture; }
 
-    // Brings the GL texture up to the pixels' revision (binding it when it uploads). False for
-    // a texture larger than the context takes, logged once.
+    // Brings the GL texture up to the pixels' revision (binding it when it uploads), releasing
+    // the texture's pixels when its file can give them again. False for a texture larger than
+    // the context takes, logged once, and for one whose pixels cannot be read again.
     bool sync(const Texture2D& texture);
     // After reading the drawn pixels back into the texture: the GL side holds that revision.
     void markSynced(const Texture2D& texture);
