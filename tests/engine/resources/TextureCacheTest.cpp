@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -136,7 +137,9 @@ TEST_F(TextureCacheTest, LoadsOfAPictureInFlightWaitForItsOneDecode) {
     ASSERT_TRUE(framesUntil(m_cache, m_queue, [&given] { return given.size() == 4; }));
     Texture2D* sheet = m_cache.getTextureForKey("sheet.png");
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(given, (std::vector<Texture2D*>{sheet, sheet, nullptr, nullptr}));
+    // Each picture completes as its decode lands, whichever is first.
+    EXPECT_EQ(std::count(given.begin(), given.end(), sheet), 2);
+    EXPECT_EQ(std::count(given.begin(), given.end(), nullptr), 2);
     EXPECT_EQ(linesWith(log, "file not found: missing.png"), 1u) << "one decode for the prefetch and both loads";
     EXPECT_EQ(linesWith(log, "cannot load missing.png"), 1u);
 }
