@@ -46,6 +46,10 @@ bool DesktopPlatform::Launch(engine::Application& application, int width, int he
     if (m_window) {
         frame = m_window->getDrawableSize();
         m_renderer = engine::GLRenderer::create(frame);
+        if (m_renderer) {
+            // Large pictures upload beside the frames instead of holding one.
+            m_renderer->uploadInBackground(m_window->createUploadContext());
+        }
         director->setRenderer(m_renderer.get());
         m_router = std::make_unique<engine::SdlEventRouter>(application);
         m_router->setWindowSize(m_window->getSize(), frame);

@@ -10,6 +10,7 @@
 #include "engine/render/DriverAllocations.h"
 #include "engine/render/GLTexture.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/render/TextureUploader.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/scheduler/Director.h"
 #include "engine/view/GLView.h"
@@ -186,7 +187,7 @@ bool GLRenderer::accepting() const {
     return current.stencils.empty() || current.stencils.back().usable || !current.stencils.back().writingMask;
 }
 
-GLTexture* GLRenderer::glTextureFor(const Texture2D& texture) {
+GLTexture& GLRenderer::slotFor(const Texture2D& texture) {
     auto* data = static_cast<GLTexture*>(texture.getRendererData().get());
     if (data == nullptr || !data->belongsTo(m_context)) {
         auto fresh = std::make_shared<GLTexture>(m_context, m_maxTextureSize);
@@ -194,11 +195,23 @@ GLTexture* GLRenderer::glTextureFor(const Texture2D& texture) {
         // The slot is the renderer's to fill, also for textures handed over as const.
         const_cast<Texture2D&>(texture).setRendererData(std::move(fresh));
     }
-    return data->sync(texture) ? data : nullptr;
+    return *data;
+}
+
+GLTexture* GLRenderer::glTextureFor(const Texture2D& texture) {
+    GLTexture& data = slotFor(texture);
+    return data.sync(texture) ? &data : nullptr;
+}
+
+bool GLRenderer::uploadInBackground(std::unique_ptr<UploadContext> context) {
+    m_uploader = TextureUploader::start(std::move(context));
+    return m_uploader != nullptr;
 }
 
 void GLRenderer::prepareTexture(const Texture2D& texture) {
-    glTextureFor(texture);
+    if (!m_uploader || !slotFor(texture).syncInBackground(texture, *m_uploader)) {
+        glTextureFor(texture);
+    }
 }
 
 std::optional<BatchState> GLRenderer::stateFor(BatchState::Primitive primitive, const Texture2D* texture,

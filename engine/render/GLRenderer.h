@@ -16,6 +16,8 @@
 namespace engine {
 
 class GLTexture;
+class TextureUploader;
+class UploadContext;
 
 // Draws through OpenGL ES 2 into the current context. Consecutive submissions that share
 // texture, program and blend state (and, for lines, the width) go out as one draw call.
@@ -33,6 +35,11 @@ public:
     ~GLRenderer() override;
     GLRenderer(const GLRenderer&) = delete;
     GLRenderer& operator=(const GLRenderer&) = delete;
+
+    // From then on, a picture prepared before its first draw uploads on a thread of its own
+    // through this context (which shares the renderer's objects); false (uploading on the
+    // main thread as before) when the context cannot be used.
+    bool uploadInBackground(std::unique_ptr<UploadContext> context);
 
     // The default framebuffer (the window's drawable) in pixels; the view's frame maps onto it.
     void setFramebufferSize(const Size& size);
@@ -106,6 +113,9 @@ private:
                                        const BlendFunc& blend, float lineWidth);
     // Flushes unless the batch takes that state and that many more vertices; returns the room.
     std::size_t makeRoom(const BatchState& state, std::size_t vertices);
+    // The texture's GL side for this renderer, made when missing.
+    GLTexture& slotFor(const Texture2D& texture);
+    // Synced to its pixels; null when it cannot be drawn.
     GLTexture* glTextureFor(const Texture2D& texture);
     Rect toFramebufferPixels(const Rect& worldRect) const;
     void resetTargets(const char* where);
@@ -126,6 +136,8 @@ private:
     unsigned m_vertices = 0;
     unsigned m_lastDrawCalls = 0;
     unsigned m_lastVertices = 0;
+    // Last, so its thread is done with the shared objects before anything else goes.
+    std::unique_ptr<TextureUploader> m_uploader;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/DriverAllocations.h"
+#include "engine/render/TextureUploader.h"
 #include "engine/resources/Texture2D.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ GLTexture::GLTexture(std::weak_ptr<const void> context, int maxSize)
 }
 
 GLTexture::~GLTexture() {
+    if (m_pending.valid()) {
+        m_pending.wait();
+    }
     if (m_context.expired()) {
         return;
     }
@@ -35,17 +39,39 @@ bool GLTexture::belongsTo(const std::shared_ptr<const void>& context) const {
     return !m_context.owner_before(context) && !context.owner_before(m_context);
 }
 
+bool GLTexture::fits(const Texture2D& texture) {
+    if (texture.getPixelsWide() <= m_maxSize && texture.getPixelsHigh() <= m_maxSize) {
+        return true;
+    }
+    log("GLTexture: a " + std::to_string(texture.getPixelsWide()) + "x" + std::to_string(texture.getPixelsHigh()) +
+        " texture is larger than the " + std::to_string(m_maxSize) + " pixels the driver takes; not drawn");
+    m_refused = true;
+    return false;
+}
+
+bool GLTexture::syncInBackground(const Texture2D& texture, TextureUploader& uploader) {
+    if (m_allocated || m_refused || !fits(texture)) {
+        return false;
+    }
+    std::vector<std::uint8_t> pixels = texture.handOverPixels();
+    if (pixels.empty()) {
+        return false;
+    }
+    m_pending = uploader.upload(m_texture, texture.getPixelsWide(), texture.getPixelsHigh(), std::move(pixels));
+    m_allocated = true;
+    m_revision = texture.getRevision();
+    return true;
+}
+
 bool GLTexture::sync(const Texture2D& texture) {
+    if (m_pending.valid()) {
+        m_pending.wait();
+        m_pending = {};
+    }
     if (m_allocated && m_revision == texture.getRevision()) {
         return true;
     }
-    if (m_refused) {
-        return false;
-    }
-    if (texture.getPixelsWide() > m_maxSize || texture.getPixelsHigh() > m_maxSize) {
-        log("GLTexture: a " + std::to_string(texture.getPixelsWide()) + "x" + std::to_string(texture.getPixelsHigh()) +
-            " texture is larger than the " + std::to_string(m_maxSize) + " pixels the driver takes; not drawn");
-        m_refused = true;
+    if (m_refused || !fits(texture)) {
         return false;
     }
     const std::vector<std::uint8_t>& held = texture.getPixels();

@@ -91,6 +91,14 @@ bool Texture2D::releasePixels() const {
     return true;
 }
 
+std::vector<std::uint8_t> Texture2D::handOverPixels() const {
+    std::vector<std::uint8_t> pixels;
+    if (!m_path.empty()) {
+        pixels.swap(m_pixels);
+    }
+    return pixels;
+}
+
 bool Texture2D::updatePixels(std::vector<std::uint8_t> premultipliedPixels) {
     if (premultipliedPixels.size() != byteSize()) {
         log("Texture2D: pixel update of the wrong size");

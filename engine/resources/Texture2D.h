@@ -51,6 +51,9 @@ public:
     // Drops the pixels when the file can give them again: a texture from a file whose pixels
     // were never replaced. False (keeping them) otherwise.
     bool releasePixels() const;
+    // The pixels, moved out, of a texture whose file can give them again (they are released
+    // as releasePixels does); empty, keeping them, for any other.
+    std::vector<std::uint8_t> handOverPixels() const;
     bool holdsPixels() const { return !m_pixels.empty(); }
     // Replaces the pixels (premultiplied, same size), e.g. after reading a render target back.
     bool updatePixels(std::vector<std::uint8_t> premultipliedPixels);

@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/DriverAllocations.h"
+#include "engine/window/SharedGLContext.h"
 
 namespace engine {
 namespace {
@@ -162,6 +163,10 @@ void Window::swapBuffers() {
     if (!m_paced) {
         glFinish();
     }
+}
+
+std::unique_ptr<UploadContext> Window::createUploadContext() {
+    return SharedGLContext::create(m_window, m_context);
 }
 
 }  // namespace engine

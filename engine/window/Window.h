@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Size.h"
+#include "engine/render/UploadContext.h"
 
 struct SDL_Window;
 
@@ -48,6 +49,10 @@ public:
     Size getDrawableSize() const;
     // Without vsync (always offscreen) it also waits until the frame is drawn.
     void swapBuffers();
+    // A context sharing this one's objects, for a thread that uploads textures; null (after a
+    // log line) when none can be made. Made on this window's thread, destroyed there, before
+    // the window.
+    std::unique_ptr<UploadContext> createUploadContext();
 
 private:
     Window(SDL_Window* window, void* context, bool headless, bool paced);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/RefPtr.h"
 #include "engine/platform/FileUtils.h"
@@ -142,6 +143,49 @@ TEST_F(GLTextureMemoryTest, AnAsynchronousLoadIsUploadedBeforeItCallsBack) {
     ASSERT_TRUE(called);
     EXPECT_FALSE(heldThen);
     show(cache.getTextureForKey(m_path));
+    EXPECT_TRUE(showsThePicture(drawFrame()));
+}
+
+TEST_F(GLTextureMemoryTest, APreparedPictureUploadsBesideTheFramesAndShowsWhenDrawn) {
+    ASSERT_TRUE(renderer().uploadInBackground(m_gl->window().createUploadContext()));
+    engine::RefPtr<Texture2D> texture = fileTexture();
+    engine::RefPtr<Texture2D> made = Texture2D::create(*m_reference);
+    renderer().prepareTexture(*texture);
+    renderer().prepareTexture(*made);
+    EXPECT_FALSE(texture->holdsPixels()) << "handed to the uploading thread";
+    EXPECT_TRUE(made->holdsPixels()) << "no file to read it from again";
+    show(texture.get());
+    EXPECT_TRUE(showsThePicture(drawFrame()));
+    scene()->removeAllChildren();
+    show(made.get());
+    EXPECT_TRUE(showsThePicture(drawFrame()));
+
+    loseTheContext();
+    scene()->removeAllChildren();
+    show(texture.get());
+    EXPECT_TRUE(showsThePicture(drawFrame()));
+}
+
+TEST_F(GLTextureMemoryTest, ARendererGoesWhileItsUploadsAreUnderWay) {
+    ASSERT_TRUE(renderer().uploadInBackground(m_gl->window().createUploadContext()));
+    std::vector<engine::RefPtr<Texture2D>> textures;
+    for (int i = 0; i < 4; ++i) {
+        textures.emplace_back(fileTexture());
+        renderer().prepareTexture(*textures.back());
+    }
+    loseTheContext();
+    show(textures.front().get());
+    EXPECT_TRUE(showsThePicture(drawFrame()));
+}
+
+TEST_F(GLTextureMemoryTest, WithoutAContextToShareUploadsStayOnTheFramesThread) {
+    testsupport::LogCapture log;
+    EXPECT_FALSE(renderer().uploadInBackground(nullptr));
+    EXPECT_TRUE(log.contains("textures upload when first drawn"));
+    engine::RefPtr<Texture2D> texture = fileTexture();
+    renderer().prepareTexture(*texture);
+    EXPECT_FALSE(texture->holdsPixels());
+    show(texture.get());
     EXPECT_TRUE(showsThePicture(drawFrame()));
 }
 
