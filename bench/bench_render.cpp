@@ -135,7 +135,8 @@ public:
     bool isReady() const { return m_renderer != nullptr; }
     unsigned drawCalls() const { return m_renderer->getDrawnBatches(); }
 
-    void frame() {
+    // Out of line, so that a profiler tells the loops apart.
+    [[gnu::noinline]] void frame() {
         for (engine::Sprite* sprite : m_sprites) {
             sprite->setRotation(sprite->getRotation() + kTurnPerFrame);
         }
@@ -196,7 +197,7 @@ public:
 
     bool isReady() const { return m_program != nullptr; }
 
-    void frame() {
+    [[gnu::noinline]] void frame() {
         writeVertices();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, kWidth, kHeight);

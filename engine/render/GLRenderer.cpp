@@ -18,10 +18,10 @@
 namespace engine {
 namespace {
 
-// The vertex layout the programs read, straight from what nodes submit.
-static_assert(sizeof(Vertex) == 20);
-static_assert(offsetof(Vertex, color) == 8);
-static_assert(offsetof(Vertex, texCoords) == 12);
+// The layouts the programs read: position and texture coordinates in one buffer, colours in
+// another.
+static_assert(sizeof(VertexBatch::Point) == 16);
+static_assert(sizeof(VertexBatch::Color) == 4);
 
 constexpr int kRenderTargetStencilBits = 8;
 // One stencil bit a level, in an 8-bit stencil value.
@@ -39,12 +39,15 @@ GLint rounded(float value) {
 
 std::unique_ptr<GLRenderer> GLRenderer::create(const Size& framebufferSize) {
     const DriverAllocations driver;
-    const char* names[kProgramCount] = {"textured", "colored", "textured alpha test", "colored alpha test"};
+    const char* names[kProgramCount] = {"textured", "colored", "textured alpha test", "colored alpha test",
+                                        "textured white"};
+    const char* vertices[kProgramCount] = {shaders::kVertex, shaders::kVertex, shaders::kVertex, shaders::kVertex,
+                                           shaders::kWhiteVertex};
     const char* fragments[kProgramCount] = {shaders::kTextured, shaders::kColored, shaders::kTexturedAlphaTest,
-                                            shaders::kColoredAlphaTest};
+                                            shaders::kColoredAlphaTest, shaders::kTexturedWhite};
     std::array<std::unique_ptr<ShaderProgram>, kProgramCount> programs;
     for (int i = 0; i < kProgramCount; ++i) {
-        programs[i] = ShaderProgram::build(names[i], shaders::kVertex, fragments[i]);
+        programs[i] = ShaderProgram::build(names[i], vertices[i], fragments[i]);
         if (!programs[i]) {
             log("GLRenderer: cannot build its programs");
             return nullptr;
@@ -58,7 +61,19 @@ std::unique_ptr<GLRenderer> GLRenderer::create(const Size& framebufferSize) {
 GLRenderer::GLRenderer(std::array<std::unique_ptr<ShaderProgram>, kProgramCount> programs)
     : m_programs(std::move(programs)), m_context(std::make_shared<int>(0)) {
     glGenBuffers(1, &m_vertexBuffer);
+    glGenBuffers(1, &m_colorBuffer);
     glGenBuffers(1, &m_indexBuffer);
+    glGenBuffers(1, &m_quadIndexBuffer);
+    std::vector<std::uint16_t> quadIndices;
+    quadIndices.reserve(VertexBatch::kMaxVertices / 4 * 6);
+    for (std::size_t quad = 0; quad < VertexBatch::kMaxVertices; quad += 4) {
+        for (const std::uint16_t corner : VertexBatch::kQuadCorners) {
+            quadIndices.push_back(static_cast<std::uint16_t>(quad + corner));
+        }
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quadIndexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadIndices.size() * sizeof(std::uint16_t)),
+                 quadIndices.data(), GL_STATIC_DRAW);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxTextureSize);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetIntegerv(GL_STENCIL_BITS, &m_stencilBits);
@@ -78,7 +93,9 @@ GLRenderer::GLRenderer(std::array<std::unique_ptr<ShaderProgram>, kProgramCount>
 
 GLRenderer::~GLRenderer() {
     glDeleteBuffers(1, &m_vertexBuffer);
+    glDeleteBuffers(1, &m_colorBuffer);
     glDeleteBuffers(1, &m_indexBuffer);
+    glDeleteBuffers(1, &m_quadIndexBuffer);
 }
 
 void GLRenderer::setFramebufferSize(const Size& size) {
@@ -240,21 +257,40 @@ std::optional<BatchState> GLRenderer::stateFor(BatchState::Primitive primitive, 
     return state;
 }
 
-std::size_t GLRenderer::makeRoom(const BatchState& state, std::size_t vertices) {
-    if (m_batch.isEmpty() || m_batch.roomFor(state) < vertices) {
-        flush();
-        m_batch.start(state);
+template <class Bounds>
+VertexBatch& GLRenderer::batchFor(const BatchState& state, std::size_t vertices, const Bounds& bounds) {
+    if (VertexBatch* only = m_batches.onlyBatchFor(state, vertices)) {
+        return *only;
     }
-    return m_batch.roomFor(state);
+    const DrawBounds where = bounds();
+    for (;;) {
+        if (VertexBatch* batch = m_batches.place(state, vertices, where)) {
+            return *batch;
+        }
+        drawBatch(m_batches.front());
+        m_batches.popFront();
+    }
+}
+
+float GLRenderer::lineMargin(float lineWidth) const {
+    const Target& current = target();
+    const float unitsPerPixel =
+        current.viewport.size.width > 0 ? current.design.width / current.viewport.size.width : 1.0f;
+    return (lineWidth + 1.0f) * std::max(1.0f, unitsPerPixel);
 }
 
 void GLRenderer::flush() {
-    if (m_batch.isEmpty()) {
-        return;
+    while (!m_batches.isEmpty()) {
+        drawBatch(m_batches.front());
+        m_batches.popFront();
     }
+}
+
+void GLRenderer::drawBatch(const VertexBatch& batch) {
     const DriverAllocations driver;
-    const BatchState& state = m_batch.getState();
-    const ShaderProgram& program = *m_programs[static_cast<std::size_t>(state.program)];
+    const BatchState& state = batch.getState();
+    const bool white = batch.isAllWhite() && state.program == Textured;
+    const ShaderProgram& program = *m_programs[static_cast<std::size_t>(white ? TexturedWhite : state.program)];
     const Target& current = target();
     glUseProgram(program.getId());
     const float flip = current.flipped ? -1.0f : 1.0f;
@@ -276,28 +312,38 @@ void GLRenderer::flush() {
         glLineWidth(state.lineWidth);
     }
 
-    const std::vector<Vertex>& vertices = m_batch.getVertices();
-    const std::vector<std::uint16_t>& indices = m_batch.getIndices();
+    const std::vector<VertexBatch::Point>& points = batch.getPoints();
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(VertexBatch::Point)), points.data(),
                  GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
-                 indices.data(), GL_STREAM_DRAW);
-    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    constexpr auto stride = static_cast<GLsizei>(sizeof(VertexBatch::Point));
     glEnableVertexAttribArray(ShaderProgram::kPositionAttribute);
-    glEnableVertexAttribArray(ShaderProgram::kColorAttribute);
     glEnableVertexAttribArray(ShaderProgram::kTexCoordAttribute);
-    glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(ShaderProgram::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, texCoords)));
-    glDrawElements(lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
+    if (white) {
+        glDisableVertexAttribArray(ShaderProgram::kColorAttribute);
+    } else {
+        const std::vector<VertexBatch::Color>& colors = batch.getColors();
+        glBindBuffer(GL_ARRAY_BUFFER, m_colorBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(colors.size() * sizeof(VertexBatch::Color)),
+                     colors.data(), GL_STREAM_DRAW);
+        glEnableVertexAttribArray(ShaderProgram::kColorAttribute);
+        glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, nullptr);
+    }
+    if (batch.isQuadsOnly()) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quadIndexBuffer);
+    } else {
+        const std::vector<std::uint16_t>& indices = batch.getIndices();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                     indices.data(), GL_STREAM_DRAW);
+    }
+    glDrawElements(lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(batch.getIndexCount()), GL_UNSIGNED_SHORT,
+                   nullptr);
     ++m_drawCalls;
-    m_vertices += static_cast<unsigned>(vertices.size());
-    m_batch.start(state);
+    m_vertices += static_cast<unsigned>(points.size());
 }
 
 void GLRenderer::beginFrame(const Color4F& clearColor) {
@@ -349,9 +395,11 @@ void GLRenderer::drawQuads(const QuadsCommand& command) {
     if (!state) {
         return;
     }
+    const auto bounds = [&command] { return VertexBatch::boundsOf(command.quads, command.quadCount, command.transform); };
+    constexpr std::size_t kQuadsPerBatch = VertexBatch::kMaxVertices / 4;
     for (std::size_t done = 0; done < command.quadCount;) {
-        const std::size_t count = std::min(command.quadCount - done, makeRoom(*state, 4) / 4);
-        m_batch.addQuads(command.quads + done, count, command.transform);
+        const std::size_t count = std::min(command.quadCount - done, kQuadsPerBatch);
+        batchFor(*state, count * 4, bounds).addQuads(command.quads + done, count, command.transform);
         done += count;
     }
 }
@@ -376,18 +424,19 @@ void GLRenderer::drawTriangles(const TrianglesCommand& command) {
     if (!state) {
         return;
     }
+    const auto bounds = [&command] {
+        return VertexBatch::boundsOf(command.vertices, command.vertexCount, command.transform);
+    };
     if (command.vertexCount <= VertexBatch::kMaxVertices) {
-        makeRoom(*state, command.vertexCount);
-        m_batch.addIndexed(command.vertices, command.vertexCount, command.indices, command.indexCount,
-                           command.transform);
+        batchFor(*state, command.vertexCount, bounds)
+            .addIndexed(command.vertices, command.vertexCount, command.indices, command.indexCount, command.transform);
         return;
     }
     // More vertices than one draw call can address: the triangles go one by one.
     for (std::size_t i = 0; i < command.indexCount; i += 3) {
         const Vertex triangle[3] = {command.vertices[command.indices[i]], command.vertices[command.indices[i + 1]],
                                     command.vertices[command.indices[i + 2]]};
-        makeRoom(*state, 3);
-        m_batch.addSequence(triangle, 3, command.transform);
+        batchFor(*state, 3, bounds).addSequence(triangle, 3, command.transform);
     }
 }
 
@@ -401,10 +450,14 @@ void GLRenderer::drawLines(const LinesCommand& command) {
     if (!state) {
         return;
     }
+    const auto bounds = [this, &command, count] {
+        DrawBounds touched = VertexBatch::boundsOf(command.vertices, count, command.transform);
+        touched.grow(lineMargin(command.lineWidth));
+        return touched;
+    };
     for (std::size_t done = 0; done < count;) {
-        const std::size_t room = makeRoom(*state, 2);
-        const std::size_t chunk = std::min(count - done, room - room % 2);
-        m_batch.addSequence(command.vertices + done, chunk, command.transform);
+        const std::size_t chunk = std::min(count - done, VertexBatch::kMaxVertices);
+        batchFor(*state, chunk, bounds).addSequence(command.vertices + done, chunk, command.transform);
         done += chunk;
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Size.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/BatchQueue.h"
 #include "engine/render/VertexBatch.h"
 #include "engine/resources/Image.h"
 
@@ -19,8 +20,10 @@ class GLTexture;
 class TextureUploader;
 class UploadContext;
 
-// Draws through OpenGL ES 2 into the current context. Consecutive submissions that share
-// texture, program and blend state (and, for lines, the width) go out as one draw call.
+// Draws through OpenGL ES 2 into the current context. Submissions that share texture,
+// program and blend state (and, for lines, the width) go out as one draw call, when nothing
+// submitted between them overlaps the later ones (see BatchQueue); a batch whose vertices are
+// all white is drawn without colours.
 // Colours arrive premultiplied; textures are uploaded on first use and again when their
 // pixels change. The frame maps the design resolution onto the view's viewport; a render
 // target maps its texture's pixels one to one, and when it is popped its pixels are read back
@@ -70,7 +73,7 @@ public:
     std::optional<Image> readFramebuffer();
 
 private:
-    enum Program { Textured, Colored, TexturedAlphaTest, ColoredAlphaTest, kProgramCount };
+    enum Program { Textured, Colored, TexturedAlphaTest, ColoredAlphaTest, TexturedWhite, kProgramCount };
 
     struct StencilLevel {
         float alphaThreshold = 1.0f;
@@ -105,14 +108,20 @@ private:
     // The level whose mask is being drawn: the latest usable one still taking its mask (a
     // stencil may itself be clipped, by levels pushed after its own); -1 for none.
     int maskLevel() const;
+    // Draws every batch gathered so far.
     void flush();
+    void drawBatch(const VertexBatch& batch);
     // False while what is drawn now would be dropped.
     bool accepting() const;
     // The batch state of a submission; empty when it cannot be drawn.
     std::optional<BatchState> stateFor(BatchState::Primitive primitive, const Texture2D* texture, ShaderKind shader,
                                        const BlendFunc& blend, float lineWidth);
-    // Flushes unless the batch takes that state and that many more vertices; returns the room.
-    std::size_t makeRoom(const BatchState& state, std::size_t vertices);
+    // The batch a draw of that state and that many vertices (at most a batch's room) goes to;
+    // bounds() tells where the draw lands, asked only when more than one batch is open.
+    template <class Bounds>
+    VertexBatch& batchFor(const BatchState& state, std::size_t vertices, const Bounds& bounds);
+    // What a line drawn that wide may touch beyond its end points, in world units.
+    float lineMargin(float lineWidth) const;
     // The texture's GL side for this renderer, made when missing.
     GLTexture& slotFor(const Texture2D& texture);
     // Synced to its pixels; null when it cannot be drawn.
@@ -126,12 +135,15 @@ private:
     // Alive exactly as long as this renderer: textures check it before deleting GL objects.
     std::shared_ptr<const void> m_context;
     GLuint m_vertexBuffer = 0;
+    GLuint m_colorBuffer = 0;
     GLuint m_indexBuffer = 0;
+    // The indices of as many quads as a batch holds, made once.
+    GLuint m_quadIndexBuffer = 0;
     GLint m_maxTextureSize = 0;
     int m_stencilBits = 0;
     Size m_framebufferSize;
     std::vector<Target> m_targets;
-    VertexBatch m_batch;
+    BatchQueue m_batches;
     unsigned m_drawCalls = 0;
     unsigned m_vertices = 0;
     unsigned m_lastDrawCalls = 0;
