@@ -131,6 +131,7 @@ void GLRenderer::setUpFrameTarget() {
 }
 
 void GLRenderer::applyTarget() {
+    ++m_clipping;
     const Target& current = target();
     glBindFramebuffer(GL_FRAMEBUFFER, current.framebuffer);
     glViewport(rounded(current.viewport.origin.x), rounded(current.viewport.origin.y),
@@ -162,6 +163,7 @@ int GLRenderer::maskLevel() const {
 }
 
 void GLRenderer::applyStencil() {
+    ++m_clipping;
     const std::vector<StencilLevel>& levels = target().stencils;
     // Levels in their content phase must all pass; the latest level still taking its mask
     // gets its bit written where they do.
@@ -233,12 +235,17 @@ void GLRenderer::prepareTexture(const Texture2D& texture) {
 
 std::optional<BatchState> GLRenderer::stateFor(BatchState::Primitive primitive, const Texture2D* texture,
                                                ShaderKind shader, const BlendFunc& blend, float lineWidth) {
+    const bool textured =
+        texture != nullptr && shader != ShaderKind::PositionColor && primitive == BatchState::Primitive::Triangles;
+    const LastTexturedDraw& last = m_lastTexturedDraw;
+    if (textured && last.texture.get() == texture && last.revision == texture->getRevision() &&
+        last.shader == shader && last.blend == blend && last.clipping == m_clipping) {
+        return last.state;
+    }
     BatchState state;
     state.primitive = primitive;
     state.blend = blend;
     state.lineWidth = primitive == BatchState::Primitive::Lines && lineWidth > 0 ? lineWidth : 1.0f;
-    const bool textured =
-        texture != nullptr && shader != ShaderKind::PositionColor && primitive == BatchState::Primitive::Triangles;
     if (textured) {
         GLTexture* glTexture = glTextureFor(*texture);
         if (glTexture == nullptr) {
@@ -251,6 +258,7 @@ std::optional<BatchState> GLRenderer::stateFor(BatchState::Primitive primitive, 
     const bool alphaTest = shader == ShaderKind::PositionTextureAlphaTest || maskWithThreshold;
     if (textured) {
         state.program = alphaTest ? TexturedAlphaTest : Textured;
+        m_lastTexturedDraw = {const_cast<Texture2D*>(texture), texture->getRevision(), shader, blend, m_clipping, state};
     } else {
         state.program = alphaTest ? ColoredAlphaTest : Colored;
     }
@@ -259,8 +267,13 @@ std::optional<BatchState> GLRenderer::stateFor(BatchState::Primitive primitive, 
 
 template <class Bounds>
 VertexBatch& GLRenderer::batchFor(const BatchState& state, std::size_t vertices, const Bounds& bounds) {
+    m_lastQuads = nullptr;
     if (VertexBatch* only = m_batches.onlyBatchFor(state, vertices)) {
         return *only;
+    }
+    // A full batch at the front takes nothing more: drawn now, it leaves the next one alone.
+    if (m_batches.size() == 1 && m_batches.front().getState() == state) {
+        flush();
     }
     const DrawBounds where = bounds();
     for (;;) {
@@ -280,6 +293,7 @@ float GLRenderer::lineMargin(float lineWidth) const {
 }
 
 void GLRenderer::flush() {
+    m_lastQuads = nullptr;
     while (!m_batches.isEmpty()) {
         drawBatch(m_batches.front());
         m_batches.popFront();
@@ -312,9 +326,9 @@ void GLRenderer::drawBatch(const VertexBatch& batch) {
         glLineWidth(state.lineWidth);
     }
 
-    const std::vector<VertexBatch::Point>& points = batch.getPoints();
+    const std::size_t count = batch.getVertexCount();
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(VertexBatch::Point)), points.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(VertexBatch::Point)), batch.getPoints(),
                  GL_STREAM_DRAW);
     constexpr auto stride = static_cast<GLsizei>(sizeof(VertexBatch::Point));
     glEnableVertexAttribArray(ShaderProgram::kPositionAttribute);
@@ -325,10 +339,9 @@ void GLRenderer::drawBatch(const VertexBatch& batch) {
     if (white) {
         glDisableVertexAttribArray(ShaderProgram::kColorAttribute);
     } else {
-        const std::vector<VertexBatch::Color>& colors = batch.getColors();
         glBindBuffer(GL_ARRAY_BUFFER, m_colorBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(colors.size() * sizeof(VertexBatch::Color)),
-                     colors.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(VertexBatch::Color)), batch.getColors(),
+                     GL_STREAM_DRAW);
         glEnableVertexAttribArray(ShaderProgram::kColorAttribute);
         glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, nullptr);
     }
@@ -343,7 +356,7 @@ void GLRenderer::drawBatch(const VertexBatch& batch) {
     glDrawElements(lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(batch.getIndexCount()), GL_UNSIGNED_SHORT,
                    nullptr);
     ++m_drawCalls;
-    m_vertices += static_cast<unsigned>(points.size());
+    m_vertices += static_cast<unsigned>(count);
 }
 
 void GLRenderer::beginFrame(const Color4F& clearColor) {
@@ -372,6 +385,7 @@ void GLRenderer::endFrame() {
         std::snprintf(code, sizeof code, "0x%04X", error);
         log(std::string("GLRenderer: GL error ") + code + " during the frame");
     }
+    m_lastTexturedDraw = {};
     m_lastDrawCalls = m_drawCalls;
     m_lastVertices = m_vertices;
     m_drawCalls = 0;
@@ -387,7 +401,20 @@ void GLRenderer::resetTargets(const char* where) {
 }
 
 void GLRenderer::drawQuads(const QuadsCommand& command) {
-    if (command.quads == nullptr || command.quadCount == 0 || !accepting()) {
+    if (command.quads == nullptr || command.quadCount == 0) {
+        return;
+    }
+    // A run of draws of one picture goes straight on in the batch the last one went to.
+    const LastTexturedDraw& last = m_lastTexturedDraw;
+    if (m_lastQuads != nullptr && command.texture != nullptr && last.texture.get() == command.texture &&
+        last.shader == command.shader &&
+        last.blend == command.blend && last.clipping == m_clipping && last.revision == command.texture->getRevision() &&
+        m_lastQuads->roomFor(last.state) >= command.quadCount * 4) {
+        m_lastQuads->addQuads(command.quads, command.quadCount, command.transform);
+        return;
+    }
+    m_lastQuads = nullptr;
+    if (!accepting()) {
         return;
     }
     const std::optional<BatchState> state =
@@ -399,8 +426,13 @@ void GLRenderer::drawQuads(const QuadsCommand& command) {
     constexpr std::size_t kQuadsPerBatch = VertexBatch::kMaxVertices / 4;
     for (std::size_t done = 0; done < command.quadCount;) {
         const std::size_t count = std::min(command.quadCount - done, kQuadsPerBatch);
-        batchFor(*state, count * 4, bounds).addQuads(command.quads + done, count, command.transform);
+        VertexBatch& batch = batchFor(*state, count * 4, bounds);
+        batch.addQuads(command.quads + done, count, command.transform);
         done += count;
+        // Only a batch with nothing after it, nor any draw to look out for, is joined blind.
+        if (m_batches.size() == 1) {
+            m_lastQuads = &batch;
+        }
     }
 }
 

@@ -7,16 +7,18 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/RefPtr.h"
 #include "engine/core/Size.h"
+#include "engine/render/BatchQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProgram.h"
-#include "engine/render/BatchQueue.h"
 #include "engine/render/VertexBatch.h"
 #include "engine/resources/Image.h"
 
 namespace engine {
 
 class GLTexture;
+class Texture2D;
 class TextureUploader;
 class UploadContext;
 
@@ -144,6 +146,22 @@ private:
     Size m_framebufferSize;
     std::vector<Target> m_targets;
     BatchQueue m_batches;
+    // The last textured draw of this frame and the state it got: a run of draws of one texture
+    // syncs it and works out its state once. The texture is held so its address stays its own.
+    struct LastTexturedDraw {
+        RefPtr<Texture2D> texture;
+        unsigned revision = 0;
+        ShaderKind shader = ShaderKind::PositionTextureColor;
+        BlendFunc blend;
+        unsigned clipping = 0;
+        BatchState state;
+    };
+    LastTexturedDraw m_lastTexturedDraw;
+    // The batch that draw went to, while it is the only one open: the next draw of the same
+    // picture joins it at once (nothing lies between), for as long as it has room.
+    VertexBatch* m_lastQuads = nullptr;
+    // Counts the changes of target and stencil, which a draw's program depends on.
+    unsigned m_clipping = 0;
     unsigned m_drawCalls = 0;
     unsigned m_vertices = 0;
     unsigned m_lastDrawCalls = 0;

@@ -54,15 +54,15 @@ public:
     };
 
     const BatchState& getState() const { return m_state; }
-    bool isEmpty() const { return m_points.empty(); }
-    std::size_t getVertexCount() const { return m_points.size(); }
-    const std::vector<Point>& getPoints() const { return m_points; }
-    const std::vector<Color>& getColors() const { return m_colors; }
+    bool isEmpty() const { return m_count == 0; }
+    std::size_t getVertexCount() const { return m_count; }
+    const Point* getPoints() const { return m_points.data(); }
+    const Color* getColors() const { return m_colors.data(); }
     bool isAllWhite() const { return m_allWhite; }
     bool isQuadsOnly() const { return m_quadsOnly; }
     // Empty for a batch of quads only.
     const std::vector<std::uint16_t>& getIndices() const { return m_indices; }
-    std::size_t getIndexCount() const { return m_quadsOnly ? m_points.size() / 4 * 6 : m_indices.size(); }
+    std::size_t getIndexCount() const { return m_quadsOnly ? m_count / 4 * 6 : m_indices.size(); }
     // How many more vertices fit while the state is the same, else 0.
     std::size_t roomFor(const BatchState& state) const;
 
@@ -84,12 +84,15 @@ private:
     // Room for count more vertices, returning where the first goes.
     std::size_t grow(std::size_t count);
     void write(std::size_t at, const Vertex& vertex, const AffineTransform& transform);
+    void indexQuads(std::size_t first, std::size_t end);
     // Before the first vertex that is not part of a quad.
     void indexTheQuads();
 
     BatchState m_state;
+    // Room that grows and stays; the first m_count entries are the batch's.
     std::vector<Point> m_points;
     std::vector<Color> m_colors;
+    std::size_t m_count = 0;
     std::vector<std::uint16_t> m_indices;
     bool m_allWhite = true;
     bool m_quadsOnly = true;
