@@ -6,16 +6,21 @@
 //   and there) takes the place of the first 12 x 12 level;
 // - the main menu's level grid of the first classic pack with 12 x 12 levels, on the GL
 //   renderer offscreen.
-// Each reports its draw calls a frame. The CPU column is the main thread's.
+// Each reports its draw calls a frame and the median of its frames' main-thread CPU time, and
+// how many times the goal they are: the play screen's frame within 0.5 ms, the level grid in
+// about 11 draw calls.
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "bench/support/Figures.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/resources/TextureCache.h"
@@ -179,15 +184,28 @@ private:
     bool m_ready = false;
 };
 
+constexpr double kGoalFrameMicroseconds = 500;
+constexpr double kGoalGridDrawCalls = 11;
+
+double threadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 void run(benchmark::State& state, GameScreens& screens, bool ready, const char* what) {
     if (!ready) {
         state.SkipWithError(what);
         return;
     }
+    std::vector<double> cpu;
     for (auto _ : state) {
+        const double start = threadCpuMicroseconds();
         screens.frame();
+        cpu.push_back(threadCpuMicroseconds() - start);
     }
     state.counters["draw_calls"] = screens.drawCalls();
+    state.counters["cpu_median_us"] = benchsupport::Figures::of(cpu).median;
 }
 
 void BM_PlayFrameNullRenderer(benchmark::State& state) {
@@ -200,12 +218,18 @@ void BM_PlayFrameGLOffscreen(benchmark::State& state) {
     GameScreens screens(true);
     const bool ready = screens.openLevel(static_cast<unsigned>(state.range(0)));
     run(state, screens, ready, "no offscreen GL context, or no level of that size");
+    if (ready) {
+        state.counters["x_goal"] = state.counters["cpu_median_us"] / kGoalFrameMicroseconds;
+    }
 }
 
 void BM_LevelGridGLOffscreen(benchmark::State& state) {
     GameScreens screens(true);
     const bool ready = screens.openLevelGrid();
     run(state, screens, ready, "no offscreen GL context, or no pack with 12 x 12 levels");
+    if (ready) {
+        state.counters["x_goal"] = state.counters["draw_calls"] / kGoalGridDrawCalls;
+    }
 }
 
 }  // namespace

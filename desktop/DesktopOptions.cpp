@@ -47,6 +47,25 @@ bool TakeFile(const std::string& argument, const std::string& name, int argc, ch
     return true;
 }
 
+bool TakeFrames(const std::string& argument, const std::string& name, int argc, char** argv, int& i,
+                std::optional<int>& frames, std::string& error) {
+    std::string value;
+    if (!TakeValue(argument, name, argc, argv, i, value)) {
+        error = name + " takes a number of frames";
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long count = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end != '\0' || errno == ERANGE || count < 0 || count > DesktopOptions::MAX_FRAMES) {
+        error = name + " takes a number of frames from 0 to " + std::to_string(DesktopOptions::MAX_FRAMES) +
+                ", not \"" + value + "\"";
+        return false;
+    }
+    frames = static_cast<int>(count);
+    return true;
+}
+
 }  // namespace
 
 std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::string& error) {
@@ -63,19 +82,13 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (Names(argument, "--frames")) {
-            if (!TakeValue(argument, "--frames", argc, argv, i, value)) {
-                error = "--frames takes a number of frames";
+            if (!TakeFrames(argument, "--frames", argc, argv, i, options.frames, error)) {
                 return std::nullopt;
             }
-            char* end = nullptr;
-            errno = 0;
-            const long count = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end != '\0' || errno == ERANGE || count < 0 || count > MAX_FRAMES) {
-                error = "--frames takes a number of frames from 0 to " + std::to_string(MAX_FRAMES) + ", not \"" +
-                        value + "\"";
+        } else if (Names(argument, "--loaded-frames")) {
+            if (!TakeFrames(argument, "--loaded-frames", argc, argv, i, options.loadedFrames, error)) {
                 return std::nullopt;
             }
-            options.frames = static_cast<int>(count);
         } else if (Names(argument, "--screenshot")) {
             if (!TakeFile(argument, "--screenshot", argc, argv, i, options.screenshot, error)) {
                 return std::nullopt;
@@ -107,7 +120,7 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
 
 const char* DesktopOptions::Usage() {
     return "usage: desktop [--headless] [--real-time] [--debug] [--frames N] [--screenshot FILE] [--script FILE]\n"
-           "               [--timings FILE] [application options]\n"
+           "               [--timings FILE] [--loaded-frames N] [application options]\n"
            "  --headless         draw offscreen, without a window (also whenever no display is there)\n"
            "  --debug            open the debug overlay over the game\n"
            "  --frames N         stop after N frames (headless without a script: 120)\n"
@@ -120,6 +133,7 @@ const char* DesktopOptions::Usage() {
            "                     wait for pictures to decode\n"
            "  --timings FILE     write when each frame began and ended (monotonic clock, us), and\n"
            "                     the resident memory at the end\n"
+           "  --loaded-frames N  stop after N frames the player can use, once the loading is over\n"
            "  application options, for example -r1280x720 (window size), -instant, or\n"
            "                     -level=PACK:INDEX (start on that level, e.g. -level=B:0)\n"
            "The assets are read from the build's asset folder, or from the folder named by the\n"

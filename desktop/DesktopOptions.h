@@ -14,6 +14,8 @@ struct DesktopOptions {
     bool realTime = false;
     // Where to write the frames' times.
     std::string timings;
+    // Stop after this many frames the player can use, once the loading is over.
+    std::optional<int> loadedFrames;
     bool help = false;
     // Opens the debug overlay over the game.
     bool debug = false;

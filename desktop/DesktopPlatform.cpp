@@ -144,7 +144,7 @@ bool DesktopPlatform::RunFrames(Run run) {
             run.timings->FrameEnded();
         }
         ++m_framesRun;
-        if (player && player->isFinished() && !run.frames) {
+        if ((player && player->isFinished() && !run.frames) || (run.finished && run.finished())) {
             break;
         }
     }

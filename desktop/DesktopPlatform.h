@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ public:
         bool realTime = false;
         // Records the frames' times.
         FrameTimings* timings = nullptr;
+        // Ends the run once it holds, asked after each frame.
+        std::function<bool()> finished;
     };
 
     DesktopPlatform(const std::string& resourceRoot, const std::string& writablePath);

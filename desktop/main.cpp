@@ -76,6 +76,12 @@ int main(int argc, char** argv) {
         timings.emplace([&game] { return IsLoading(game); });
         run.timings = &*timings;
     }
+    if (options->loadedFrames) {
+        run.finished = [&game, wanted = *options->loadedFrames, seen = 0]() mutable {
+            seen += IsLoading(game) ? 0 : 1;
+            return seen >= wanted;
+        };
+    }
     const engine::Size size = kzGame::DefaultResolutionSize;
     if (!FitsAWindow(size)) {
         std::fprintf(stderr, "desktop: -r asks for a %.0fx%.0f window; each side takes 1 to %d pixels\n",

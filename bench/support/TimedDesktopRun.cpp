@@ -96,6 +96,9 @@ bool readTimings(const std::string& path, long long started, TimedDesktopRun& ru
     return true;
 }
 
+// Frames of the first tutorial level before the run ends.
+constexpr int kLoadedFrames = 10;
+
 // The build's program, unless KZ_BENCH_DESKTOP names another build of it (to set two side by side).
 std::string desktopProgram() {
     const char* other = std::getenv("KZ_BENCH_DESKTOP");
@@ -113,8 +116,8 @@ TimedDesktopRun TimedDesktopRun::start(const std::string& size, int frames, cons
     }
     const std::string timings = folder + "/timings.txt";
     const std::string program = desktopProgram();
-    std::vector<std::string> argv = {program, "--headless", "-r" + size, "--frames", std::to_string(frames),
-                                     "--timings", timings};
+    std::vector<std::string> argv = {program,   "--headless", "-r" + size,          "--frames", std::to_string(frames),
+                                     "--timings", timings,      "--loaded-frames", std::to_string(kLoadedFrames)};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environment = childEnvironment(folder);
     std::vector<char*> argvPointers = pointers(argv);

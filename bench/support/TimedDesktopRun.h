@@ -22,7 +22,8 @@ struct TimedDesktopRun {
     double residentMiB = 0;
     double peakMiB = 0;
 
-    // size: "WIDTHxHEIGHT"; arguments: more desktop options (e.g. "--real-time").
+    // size: "WIDTHxHEIGHT"; frames: at most; arguments: more desktop options (e.g. "--real-time").
+    // The run stops a few frames after the loading.
     static TimedDesktopRun start(const std::string& size, int frames, const std::vector<std::string>& arguments = {});
 };
 
