@@ -268,7 +268,8 @@ void main() {
             const float u1 = (rect.origin.x + kFrameSide) / kSheetSide;
             const float v0 = (rect.origin.y + kFrameSide) / kSheetSide;
             const float v1 = rect.origin.y / kSheetSide;
-            const float corners[4][4] = {{-half, -half, u0, v0}, {half, -half, u1, v0}, {-half, half, u0, v1}, {half, half, u1, v1}};
+            const float corners[4][4] = {
+                {-half, -half, u0, v0}, {half, -half, u1, v0}, {-half, half, u0, v1}, {half, half, u1, v1}};
             for (const auto& corner : corners) {
                 *out++ = FloorVertex{p.x + corner[0] * c - corner[1] * s, p.y + corner[0] * s + corner[1] * c,
                                      corner[2], corner[3]};

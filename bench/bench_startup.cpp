@@ -65,7 +65,8 @@ double parallelDecodeMs(const std::vector<std::string>& paths) {
     for (std::size_t i = 0; i < paths.size(); ++i) {
         threads.emplace_back([&paths, &decoded, i] {
             std::ifstream file(paths[i], std::ios::binary);
-            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                                  std::istreambuf_iterator<char>());
             decoded[i] = engine::Image::decode(bytes, paths[i], std::size_t{1} << 30).has_value() ? 1 : 0;
         });
     }

@@ -41,7 +41,8 @@ GLSetUp setUp(int width, int height) {
         window ? engine::GLRenderer::create(window->getDrawableSize()) : nullptr;
     if (renderer) {
         glFinish();
-        figures.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        figures.milliseconds = std::chrono::duration<double, std::milli>(elapsed).count();
         figures.residentMiB = residentMiB();
     }
     return figures;

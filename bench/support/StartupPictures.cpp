@@ -44,8 +44,11 @@ std::size_t decodedBytes(const std::vector<std::string>& pictures) {
         std::array<unsigned char, 24> header{};
         std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
         const auto word = [&header](std::size_t at) {
-            return std::size_t{header[at]} << 24 | std::size_t{header[at + 1]} << 16 | std::size_t{header[at + 2]} << 8 |
-                   std::size_t{header[at + 3]};
+            std::size_t value = 0;
+            for (std::size_t i = 0; i < 4; ++i) {
+                value = value << 8 | header[at + i];
+            }
+            return value;
         };
         total += word(16) * word(20) * 4;
     }

@@ -76,7 +76,8 @@ bool readTimings(const std::string& path, long long started, TimedDesktopRun& ru
                 run.interactiveMs = static_cast<double>(end - started) / 1000;
                 interactive = true;
             } else {
-                run.longestLoadingFrameMs = std::max(run.longestLoadingFrameMs, static_cast<double>(end - begin) / 1000);
+                const double frameMs = static_cast<double>(end - begin) / 1000;
+                run.longestLoadingFrameMs = std::max(run.longestLoadingFrameMs, frameMs);
                 ++run.loadingFrames;
             }
         } else if (kind == "resident_kib") {

@@ -258,7 +258,8 @@ std::optional<BatchState> GLRenderer::stateFor(BatchState::Primitive primitive, 
     const bool alphaTest = shader == ShaderKind::PositionTextureAlphaTest || maskWithThreshold;
     if (textured) {
         state.program = alphaTest ? TexturedAlphaTest : Textured;
-        m_lastTexturedDraw = {const_cast<Texture2D*>(texture), texture->getRevision(), shader, blend, m_clipping, state};
+        m_lastTexturedDraw = {const_cast<Texture2D*>(texture), texture->getRevision(), shader, blend, m_clipping,
+                              state};
     } else {
         state.program = alphaTest ? ColoredAlphaTest : Colored;
     }
@@ -422,7 +423,9 @@ void GLRenderer::drawQuads(const QuadsCommand& command) {
     if (!state) {
         return;
     }
-    const auto bounds = [&command] { return VertexBatch::boundsOf(command.quads, command.quadCount, command.transform); };
+    const auto bounds = [&command] {
+        return VertexBatch::boundsOf(command.quads, command.quadCount, command.transform);
+    };
     constexpr std::size_t kQuadsPerBatch = VertexBatch::kMaxVertices / 4;
     for (std::size_t done = 0; done < command.quadCount;) {
         const std::size_t count = std::min(command.quadCount - done, kQuadsPerBatch);

@@ -132,7 +132,8 @@ protected:
 TEST_P(DesktopScreenshotTest, TheLoadingScreenThenTheFirstTutorialBoard) {
     const Screen screen = GetParam();
     // The ninth frame: the sheets are loading, the bar is a third of the way.
-    std::ofstream(m_folder.path() + "/session.txt") << "wait 0.15\nscreenshot loading.png\nwait 3\nscreenshot board.png\n";
+    std::ofstream(m_folder.path() + "/session.txt")
+        << "wait 0.15\nscreenshot loading.png\nwait 3\nscreenshot board.png\n";
     const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
     const testsupport::ToolRun run = testsupport::runDesktop(
         "cd " + m_folder.path() + " && mkdir -p home && HOME=" + m_folder.path() + "/home XDG_DATA_HOME= SDL_AUDIODRIVER=dummy " + KZ_DESKTOP +

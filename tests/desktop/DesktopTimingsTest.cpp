@@ -54,7 +54,8 @@ TEST_P(DesktopTimingsTest, EveryFrameInOrderThenTheMemory) {
     constexpr int FRAMES = 150;
     long resident = 0;
     long peak = 0;
-    const std::vector<Frame> frames = Run(std::string(GetParam()) + " --frames " + std::to_string(FRAMES), resident, peak);
+    const std::vector<Frame> frames =
+        Run(std::string(GetParam()) + " --frames " + std::to_string(FRAMES), resident, peak);
     ASSERT_EQ(frames.size(), static_cast<size_t>(FRAMES));
     EXPECT_EQ(frames.front().phase, "loading");
     if (std::string(GetParam()).empty()) {
@@ -77,9 +78,11 @@ TEST_P(DesktopTimingsTest, EveryFrameInOrderThenTheMemory) {
 TEST_P(DesktopTimingsTest, ARunStopsTheFramesItIsToldAfterTheLoading) {
     long resident = 0;
     long peak = 0;
-    const std::vector<Frame> frames = Run(std::string(GetParam()) + " --frames 100000 --loaded-frames 5", resident, peak);
+    const std::vector<Frame> frames =
+        Run(std::string(GetParam()) + " --frames 100000 --loaded-frames 5", resident, peak);
     ASSERT_GT(frames.size(), 5u);
-    const auto loaded = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.phase == "interactive"; });
+    const auto loaded =
+        std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.phase == "interactive"; });
     EXPECT_EQ(frames.end() - loaded, 5);
     EXPECT_EQ(frames.front().phase, "loading");
 }
