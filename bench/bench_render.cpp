@@ -435,6 +435,9 @@ void BM_SdlRenderer(benchmark::State& state) {
     state.counters["sprites"] = kSprites;
 }
 
+// Our main-thread CPU a frame should be at most this many times the floor's.
+constexpr double kGoalFloorRatio = 1.1;
+
 // Each iteration is a frame of the floor, then one of ours.
 void BM_OurRendererAgainstFloor(benchmark::State& state) {
     const int sprites = static_cast<int>(state.range(0));
@@ -461,6 +464,7 @@ void BM_OurRendererAgainstFloor(benchmark::State& state) {
     state.counters["floor_cpu_us"] = floorMedian;
     state.counters["our_cpu_us"] = ourMedian;
     state.counters["x_floor"] = floorMedian > 0 ? ourMedian / floorMedian : 0;
+    state.counters["x_goal"] = state.counters["x_floor"] / kGoalFloorRatio;
     state.counters["draw_calls"] = ours.drawCalls();
 }
 

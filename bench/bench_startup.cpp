@@ -114,7 +114,9 @@ void BM_StartUp(benchmark::State& state, int resolutionIndex) {
     }
     // min / median, and with a goal how many times the goal they are.
     const auto show = [](const char* what, const Figures& figures, const char* unit, double goal = 0) {
-        std::printf("  %-38s %8.1f / %8.1f %-2s", what, figures.min, figures.median, unit);
+        // Ratios need two decimals to be set against their goal.
+        const char* format = unit[0] == 'x' ? "  %-38s %8.2f / %8.2f %-2s" : "  %-38s %8.1f / %8.1f %-2s";
+        std::printf(format, what, figures.min, figures.median, unit);
         if (goal > 0) {
             std::printf("  = %5.2f / %5.2f x the goal of %g %s", figures.min / goal, figures.median / goal, goal, unit);
         }
