@@ -115,6 +115,20 @@ protected:
         const std::uint8_t* p = image.pixels().data() + (static_cast<size_t>(y) * image.width() + x) * 4;
         return {p[0], p[1], p[2]};
     }
+    // The mean colour of a square around a point: a planet turns, so what lies under its centre
+    // changes from run to run (ocean, land or cloud), its mean colour stays blue.
+    static Pixel MeanAround(const engine::Image& image, int cx, int cy, int radius) {
+        Pixel sum{0, 0, 0};
+        int count = 0;
+        for (int y = cy - radius; y <= cy + radius; ++y) {
+            for (int x = cx - radius; x <= cx + radius; ++x) {
+                const Pixel p = At(image, x, y);
+                sum = {sum.r + p.r, sum.g + p.g, sum.b + p.b};
+                ++count;
+            }
+        }
+        return {sum.r / count, sum.g / count, sum.b / count};
+    }
     // The brightest channel anywhere in a strip of columns of the logo.
     static int StripBrightness(const engine::Image& image, int x0, int x1, int y0, int y1) {
         int best = 0;
@@ -169,8 +183,11 @@ TEST_P(DesktopScreenshotTest, TheLoadingScreenThenTheFirstTutorialBoard) {
     const Pixel light = pixel(0, 1);
     EXPECT_GT(light.r, 200);
     EXPECT_GT(light.g, 180);
-    const Pixel planet = pixel(2, 0);
-    EXPECT_GT(planet.b, planet.r + 60);
+    const auto [planetX, planetY] = layout.Centre(2, 0);
+    const Pixel planet = MeanAround(*board, planetX, planetY, static_cast<int>(layout.cell / 5));
+    // Bright and blue: an empty cell's mean is about (20, 30, 65).
+    EXPECT_GT(planet.b, 120);
+    EXPECT_GT(planet.b, planet.r + 50);
     const Pixel rowRay = pixel(1, 1);     // the light's ray across row 1 towards the block
     const Pixel columnRay = pixel(2, 1);  // the light below, shining up to the planet
     for (const Pixel& ray : {rowRay, columnRay}) {
