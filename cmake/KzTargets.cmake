@@ -40,10 +40,17 @@ function(kz_test_suite name folder)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  kz_test_program(${name} SOURCES ${sources} LIBS ${ARG_LIBS})
+endfunction()
+
+# kz_test_program(name SOURCES file... [LIBS ...]): one GoogleTest program of those files,
+# registered with CTest case by case.
+function(kz_test_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE kz_test_support ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE KZ_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   kz_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" LABELS ${name})
 endfunction()

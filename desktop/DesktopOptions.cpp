@@ -79,6 +79,8 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
             options.realTime = true;
         } else if (argument == "--debug") {
             options.debug = true;
+        } else if (argument == "--signed-out") {
+            options.signedOut = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (Names(argument, "--frames")) {
@@ -119,15 +121,19 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
 }
 
 const char* DesktopOptions::Usage() {
-    return "usage: desktop [--headless] [--real-time] [--debug] [--frames N] [--screenshot FILE] [--script FILE]\n"
-           "               [--timings FILE] [--loaded-frames N] [application options]\n"
+    return "usage: desktop [--headless] [--real-time] [--debug] [--signed-out] [--frames N] [--screenshot FILE]\n"
+           "               [--script FILE] [--timings FILE] [--loaded-frames N] [application options]\n"
            "  --headless         draw offscreen, without a window (also whenever no display is there)\n"
            "  --debug            open the debug overlay over the game\n"
+           "  --signed-out       start signed out of the game services; the key F2 signs in\n"
+           "                     (key F2 in a script), as the phone's games app would\n"
            "  --frames N         stop after N frames (headless without a script: 120)\n"
            "  --screenshot FILE  write the last frame as PNG\n"
            "  --script FILE      play a session: one step a line, run in order\n"
            "                       wait SECONDS | tap X Y [right] | drag X1 Y1 X2 Y2 SECONDS [right]\n"
-           "                       key back|NAME | screenshot FILE\n"
+           "                       key back|NAME | screenshot FILE | resize WIDTH HEIGHT | close\n"
+           "                     resize is a screen change (a phone's rotation) after the next frame;\n"
+           "                     close closes the window, as its close button does\n"
            "                     points in window pixels from the top-left corner\n"
            "  --real-time        headless frames keep the clock's pace as in a window, and do not\n"
            "                     wait for pictures to decode\n"

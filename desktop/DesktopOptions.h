@@ -19,6 +19,8 @@ struct DesktopOptions {
     bool help = false;
     // Opens the debug overlay over the game.
     bool debug = false;
+    // The game services find the player signed out at start.
+    bool signedOut = false;
     std::string commandLine;
 
     static constexpr int MAX_FRAMES = 100000000;

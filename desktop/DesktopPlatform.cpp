@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "desktop/QuitSignals.h"
 #include "engine/Log.h"
 #include "engine/host/GameServicesHost.h"
 #include "engine/host/JavaHost.h"
@@ -12,12 +13,29 @@
 #include "engine/scheduler/Director.h"
 #include "engine/view/GLView.h"
 #include "engine/window/SessionPlayer.h"
+#include "kzlib/core/kzGenerics.h"
+#include "kzlib/services/kzAchievementsData.h"
 
 namespace {
 
 constexpr float FRAME_TIME = 1.0f / 60;
 // While minimised, how long to wait for an event before looking again.
 constexpr int MINIMISED_WAIT_MS = 100;
+
+// The game's achievements file, as the game services account describes its achievements: all
+// locked, none begun.
+std::vector<engine::GameServicesHost::Achievement> AchievementsOfTheGame() {
+    kzAchievementsData file;
+    std::string text;
+    if (kzGenerics::LoadFile(kzAchievementsData::FILE_NAME, text, KZ_FILE_KZZ)) {
+        file._Parse(text);
+    }
+    std::vector<engine::GameServicesHost::Achievement> achievements;
+    for (const kzAchievement& achievement : file._achievements) {
+        achievements.push_back({achievement.gp_id, achievement._steps, 0, false});
+    }
+    return achievements;
+}
 
 }  // namespace
 
@@ -35,6 +53,7 @@ DesktopPlatform::~DesktopPlatform() {
 }
 
 bool DesktopPlatform::Launch(engine::Application& application, int width, int height, bool headless) {
+    m_application = &application;
     engine::Window::Options options;
     options.title = "kzgame";
     options.width = width;
@@ -68,7 +87,10 @@ bool DesktopPlatform::Launch(engine::Application& application, int width, int he
     engine::ShareHost::instance().install(java, cacheDir);
     java.callFromJava("cachedir", cacheDir);
     // The game services and notifications answer as the phone's would; the cloud copy outlives the run.
-    engine::GameServicesHost::instance().attach(java, engine::FileUtils::getInstance().getWritablePath() + "cloud/");
+    engine::GameServicesHost& services = engine::GameServicesHost::instance();
+    services.attach(java, engine::FileUtils::getInstance().getWritablePath() + "cloud/");
+    services.setAchievements(AchievementsOfTheGame());
+    services.setSignedIn(!m_signedOut);
     engine::NotificationsHost::instance().attach(java);
     m_adNetwork = std::make_unique<engine::AdNetworkHost>(java);
     return application.onLaunchFinished();
@@ -80,11 +102,39 @@ bool DesktopPlatform::PumpEvents() {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        if (!m_router->handle(event)) {
+        if (!Route(event)) {
             return false;
         }
     }
     return true;
+}
+
+bool DesktopPlatform::Feed(const std::vector<SDL_Event>& events) {
+    bool going = true;
+    for (const SDL_Event& event : events) {
+        going = Route(event) && going;
+    }
+    return going;
+}
+
+bool DesktopPlatform::Route(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SIGN_IN_KEY) {
+        engine::GameServicesHost::instance().signIn();
+    }
+    return !m_router || m_router->handle(event);
+}
+
+void DesktopPlatform::LeaveAsForTheBackground() {
+    // The application's own quit has saved already, and a minimised one went to the
+    // background when it was minimised.
+    if (m_application == nullptr || engine::Director::getInstance()->isEnded() ||
+        (m_router && m_router->isMinimized())) {
+        return;
+    }
+    // The answers that reached the main thread since the last frame (a cloud save's "Saved")
+    // first, so that the services are idle again for the save to come.
+    engine::Director::getInstance()->getScheduler()->mainThreadQueue().runAll();
+    m_application->onEnterBackground();
 }
 
 bool DesktopPlatform::RunFrames(Run run) {
@@ -96,7 +146,7 @@ bool DesktopPlatform::RunFrames(Run run) {
     bool written = true;
     std::optional<engine::Image> lastFrame;
     while (!run.frames || m_framesRun < *run.frames) {
-        if (director->isEnded() || !PumpEvents()) {
+        if (director->isEnded() || QuitSignals::Received() || !PumpEvents()) {
             break;
         }
         // No frame runs while minimised, and the script waits for it too.
@@ -108,10 +158,8 @@ bool DesktopPlatform::RunFrames(Run run) {
         const bool fixedSteps = IsHeadless() && !run.realTime;
         const float dt = fixedSteps ? FRAME_TIME : director->getDeltaTime();
         engine::SessionPlayer::Due due = player ? player->advance(dt) : engine::SessionPlayer::Due();
-        for (const SDL_Event& event : due.events) {
-            if (m_router) {
-                m_router->handle(event);
-            }
+        if (!Feed(due.events)) {
+            break;
         }
         if (m_renderer && m_renderer->getFramebufferSize() != m_window->getDrawableSize()) {
             m_renderer->setFramebufferSize(m_window->getDrawableSize());
@@ -143,11 +191,15 @@ bool DesktopPlatform::RunFrames(Run run) {
         if (run.timings) {
             run.timings->FrameEnded();
         }
+        if (due.resize && m_window) {
+            m_window->resize(static_cast<int>(due.resize->width), static_cast<int>(due.resize->height));
+        }
         ++m_framesRun;
         if ((player && player->isFinished() && !run.frames) || (run.finished && run.finished())) {
             break;
         }
     }
+    LeaveAsForTheBackground();
     if (!run.screenshot.empty()) {
         written = WriteScreenshot(lastFrame, run.screenshot) && written;
     }

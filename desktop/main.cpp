@@ -6,6 +6,7 @@
 #include "desktop/DesktopOptions.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/FrameTimings.h"
+#include "desktop/QuitSignals.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/window/Window.h"
 #include "game/app/ORV.h"
@@ -69,7 +70,11 @@ int main(int argc, char** argv) {
         }
     }
 
+    QuitSignals::Catch();
     DesktopPlatform platform(assets, engine::FileUtils::defaultWritablePath());
+    if (options->signedOut) {
+        platform.StartSignedOut();
+    }
     ORV game(options->commandLine.c_str());
     std::optional<FrameTimings> timings;
     if (!options->timings.empty()) {
@@ -113,5 +118,6 @@ int main(int argc, char** argv) {
     } else {
         std::printf("desktop: %d frames, no game mode at the end\n", game.GetFrameCounter());
     }
-    return written ? 0 : 1;
+    // Content the game cannot run without: it said why and did not run.
+    return written && !game.IsRefused() ? 0 : 1;
 }

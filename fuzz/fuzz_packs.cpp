@@ -1,6 +1,7 @@
 // A classic and a daily pack file (the input's text before and after its first NUL byte),
-// packed as the game's pack files are and read through the registry; then the daily lists of
-// every day the menus show, and a hint on the empty board of every level offered.
+// packed as the game's pack files are and read through the registry, whose rotation and packs
+// must stay within their bounds; then the daily lists of every day the menus show, and a hint on
+// the empty board of every level offered.
 #include <unistd.h>
 
 #include <cstddef>
@@ -51,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     packs.PreLoad(writePackFile(folder, "classic", input.substr(0, split)));
     packs.PreLoad(writePackFile(folder, "daily", split == std::string::npos ? std::string() : input.substr(split + 1)));
     packs.Load();
+    if (packs.GetDays() > Packs::MAX_ROTATION_DAY + 1 || packs.GetPacksPerDay() > Packs::MAX_PACKS_PER_DAY) {
+        __builtin_trap();
+    }
 
     std::vector<Pack*> offered;
     for (int i = 0; i < packs.GetNbClassicPacks(); ++i) {
@@ -62,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     for (Pack* pack : offered) {
+        if (pack->GetNbLevels() > static_cast<int>(Pack::MAX_LEVELS)) {
+            __builtin_trap();
+        }
         std::string minSize;
         std::string maxSize;
         LevelDiff minDiff{};

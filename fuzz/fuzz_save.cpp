@@ -1,17 +1,26 @@
 // Damaged save images into the save loader: half of the inputs get a valid integrity tail so
-// that their text reaches the JSON reader and every field conversion.
+// that their text reaches the JSON reader and every field conversion. The image is also read as
+// the current save copy of a writable folder, which that copy's place holds as a regular file,
+// one grown past the bound, a folder, a named pipe or a link to an endless device.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <list>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "kzlib/core/kzEncryptedInt.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/save/kzContainerSerializable.h"
 #include "kzlib/save/kzSave.h"
+#include "kzlib/save/kzSaveRWWrapperFilename.h"
 #include "kzlib/save/kzSaveRWWrapperVector.h"
 #include "kzlib/save/kzSerializable2DArray.h"
 #include "kzlib/save/kzSerializer.h"
@@ -64,6 +73,48 @@ public:
     }
 };
 
+enum class CopyKind { REGULAR, GROWN, FOLDER, PIPE, DEVICE, COUNT };
+
+// The writable folder of this run, with the save copies of the last input gone.
+const std::filesystem::path& freshFolder() {
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("kzgame_fuzz_save_copy_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        engine::FileUtils::getInstance().setWritablePath(path.string());
+        return path;
+    }();
+    for (const char* name : {"fuzz.sav", "fuzznew.sav", "fuzzprevious.sav"}) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder / name, ignored);
+    }
+    return folder;
+}
+
+void placeCopy(const std::vector<uint8_t>& image, CopyKind kind) {
+    const std::filesystem::path path = freshFolder() / "fuzz.sav";
+    std::vector<uint8_t> scrambled = image;
+    kzGenerics::ScrambleKZ(scrambled.data(), scrambled.size());
+    switch (kind) {
+        case CopyKind::FOLDER:
+            std::filesystem::create_directory(path);
+            return;
+        case CopyKind::PIPE:
+            ::mkfifo(path.c_str(), 0600);
+            return;
+        case CopyKind::DEVICE:
+            std::filesystem::create_symlink("/dev/zero", path);
+            return;
+        default:
+            break;
+    }
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(scrambled.data()), static_cast<std::streamsize>(scrambled.size()));
+    if (kind == CopyKind::GROWN) {
+        std::filesystem::resize_file(path, kzSaveRWWrapper::MAX_IMAGE_SIZE + 1 + scrambled.size());
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -86,6 +137,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (kzSave::Load(wrapper, progress)) {
         progress.hints.Get();
         kzSerializer::Serialize(progress);
+    }
+
+    const auto kind = static_cast<CopyKind>((data[0] >> 3) % static_cast<int>(CopyKind::COUNT));
+    placeCopy(image, kind);
+    Progress fromFile;
+    kzSaveRWWrapperFilename file("fuzz", KZ_FILE_SCRAMBLED);
+    const bool loaded = kzSave::Load(file, fromFile);
+    // Only the regular copy may load, and then as the same record.
+    if (loaded && (kind != CopyKind::REGULAR || kzSerializer::Serialize(fromFile) != kzSerializer::Serialize(progress))) {
+        __builtin_trap();
     }
 
     std::vector<uint8_t> packed(data + 1, data + size);

@@ -1,7 +1,7 @@
 // A whole save record, as any text behind a good integrity tail, restored against the
 // project's own test packs, played a little (a level completed, hints used, a board left in
 // progress, the volumes turned), saved, and read back: the copy read back must be the record
-// that was saved.
+// that was saved, with every value in its range.
 #include <unistd.h>
 
 #include <cstddef>
@@ -19,6 +19,7 @@
 #include "game/progress/Pack.h"
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
+#include "game/progress/SaveRanges.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/save/kzSave.h"
 #include "kzlib/save/kzSaveRWWrapperVector.h"
@@ -79,7 +80,7 @@ void playALittle(SaveData& save, Packs& packs, uint8_t choice) {
     save.GetLevelSave(pack, inProgress)->state.SetFromLevel(&level);
     save.IncSound();
     save.DecMusic();
-    save.playTime += 1.5f;
+    save.playTime = SaveRanges::AddSeconds(save.playTime, 1.5f);
 }
 
 }  // namespace
@@ -100,9 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!save.SaveGame(&out)) {
         __builtin_trap();
     }
+    // Whatever was read, the game writes only values in their ranges.
     SaveData again;
     kzSaveRWWrapperVector in(written);
-    if (!again.LoadGame(in) || kzSerializer::Serialize(again) != kzSerializer::Serialize(save)) {
+    if (!again.LoadGame(in) || again.HadValuesOutOfRange() ||
+        kzSerializer::Serialize(again) != kzSerializer::Serialize(save)) {
         __builtin_trap();
     }
     return 0;

@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/Log.h"
 #include "engine/host/JavaHost.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -71,6 +70,12 @@ void GameServicesHost::setSignedIn(bool signedIn) {
     m_signedIn = signedIn;
 }
 
+void GameServicesHost::signIn() {
+    setSignedIn(true);
+    log("desktop: the player signs in to the game services");
+    send({"connected", "true", "", ""});
+}
+
 void GameServicesHost::setAnswer(const std::string& command, Answer answer, const std::string& error) {
     std::lock_guard lock(m_mutex);
     m_answers[command] = {answer, error};
@@ -94,31 +99,27 @@ size_t GameServicesHost::delayedCount() const {
 
 std::string GameServicesHost::snapshotPath(const std::string& name) const { return m_folder + name + ".b64"; }
 
-std::string GameServicesHost::snapshot(const std::string& name) const {
+std::optional<std::string> GameServicesHost::readSnapshot(const std::string& name) const {
     if (!isPlainName(name)) {
-        return {};
+        return std::nullopt;
     }
-    std::ifstream in(snapshotPath(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    FileUtils& files = FileUtils::getInstance();
+    const std::string path = snapshotPath(name);
+    // No file yet is a player without a copy: an empty snapshot, as the services give.
+    if (!files.isPathTaken(path)) {
+        return std::string();
+    }
+    return files.getStringFromFile(path, kMaxSnapshotBytes);
 }
 
+std::string GameServicesHost::snapshot(const std::string& name) const { return readSnapshot(name).value_or(std::string()); }
+
 bool GameServicesHost::setSnapshot(const std::string& name, const std::string& base64) const {
-    if (!isPlainName(name)) {
+    if (!isPlainName(name) || base64.size() > kMaxSnapshotBytes) {
         return false;
     }
     // Written beside and renamed over, so a failed write never loses the copy there was.
-    const std::string path = snapshotPath(name);
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << base64;
-        if (!out.flush()) {
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
+    return FileUtils::getInstance().writeStringToFile(base64, snapshotPath(name));
 }
 
 void GameServicesHost::setAchievements(std::vector<Achievement> achievements) {
@@ -194,8 +195,8 @@ std::vector<GameServicesHost::Reply> GameServicesHost::answersFor(const std::vec
         return {{"connected", m_signedIn ? "true" : "false", "", ""}};
     }
     if (command == "Connect") {
-        std::lock_guard lock(m_mutex);
-        m_signedIn = true;
+        setSignedIn(true);
+        log("desktop: the player signs in to the game services");
         return {{"connected", "true", "", ""}};
     }
     if (command == "SaveGame") {
@@ -205,8 +206,7 @@ std::vector<GameServicesHost::Reply> GameServicesHost::answersFor(const std::vec
         return {loadGame(args)};
     }
     if (command == "OpenSavesUI") {
-        std::lock_guard lock(m_mutex);
-        m_screens.push_back(command);
+        openScreen(command, "the saved games");
         return {};
     }
     if (command.rfind("kzAchievements_", 0) == 0 || command.rfind("kzLeaderboards_", 0) == 0) {
@@ -218,8 +218,18 @@ std::vector<GameServicesHost::Reply> GameServicesHost::answersFor(const std::vec
 
 std::vector<GameServicesHost::Reply> GameServicesHost::achievementAnswers(const std::string& command,
                                                                          const std::vector<std::string>& args) {
+    if (command == "kzAchievements_OpenUI") {
+        openScreen(command, "the achievements");
+        return {};
+    }
+    if (command == "kzLeaderboards_OpenUI") {
+        openScreen(command + (args[1].empty() ? "" : ":" + args[1]),
+                   args[1].empty() ? "the leaderboards" : "the leaderboard " + args[1]);
+        return {};
+    }
     std::lock_guard lock(m_mutex);
     if (command == "kzAchievements_FetchAll") {
+        log("desktop: the game services describe " + std::to_string(m_achievements.size()) + " achievements");
         std::vector<Reply> replies;
         for (const Achievement& a : m_achievements) {
             if (a.totalSteps >= 0) {
@@ -251,8 +261,14 @@ std::vector<GameServicesHost::Reply> GameServicesHost::achievementAnswers(const 
         m_scores.push_back({args[1], args[2]});
         return {};
     }
-    m_screens.push_back(command + (args[1].empty() ? "" : ":" + args[1]));
+    log("GameServicesHost: unknown command " + command);
     return {};
+}
+
+void GameServicesHost::openScreen(const std::string& screen, const std::string& shown) {
+    log("desktop: the game services show " + shown + " screen");
+    std::lock_guard lock(m_mutex);
+    m_screens.push_back(screen);
 }
 
 GameServicesHost::Reply GameServicesHost::saveGame(const std::vector<std::string>& args) const {
@@ -271,8 +287,11 @@ GameServicesHost::Reply GameServicesHost::loadGame(const std::vector<std::string
     if (!isPlainName(full[1])) {
         return {"Loaded", "invalid snapshot name", "", ""};
     }
-    // No copy yet is an empty snapshot, as the services give for a new player.
-    return {"Loaded", "", snapshot(full[1]), ""};
+    const std::optional<std::string> stored = readSnapshot(full[1]);
+    if (!stored) {
+        return {"Loaded", "cannot read the snapshot", "", ""};
+    }
+    return {"Loaded", "", *stored, ""};
 }
 
 void GameServicesHost::send(const Reply& reply) {

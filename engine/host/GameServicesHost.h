@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <cstddef>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,9 @@ class JavaHost;
 
 // The desktop stand-in for the store's game services behind the channel "kzGPG": it signs in
 // (or not), keeps the snapshots as files of a cloud folder, so a later run sees an earlier
-// run's copy, describes and records achievements and records scores. Each command's answer
-// can be scripted for tests: refused with an error, held back until released, lost, or sent
+// run's copy, describes and records achievements and records scores. Signing in and the
+// screens the phone would show are told in one log line each. Each command's answer can be
+// scripted for tests: refused with an error, held back until released, lost, or sent
 // malformed.
 class GameServicesHost {
 public:
@@ -32,6 +35,9 @@ public:
     };
 
     static constexpr const char* CHANNEL = "kzGPG";
+    // The largest snapshot kept, as Base64 text: a stored file that is larger, or is no regular
+    // file, is answered as a snapshot that cannot be read.
+    static constexpr std::size_t kMaxSnapshotBytes = std::size_t{8} << 20;
 
     static GameServicesHost& instance();
 
@@ -42,6 +48,9 @@ public:
 
     // Whether "Install" finds the player signed in; "Connect" signs in unless refused.
     void setSignedIn(bool signedIn);
+    // The player signs in outside the game, as in the phone's games app: the native side
+    // hears that the services are connected.
+    void signIn();
     // How the commands of that name are answered from now on; error is REFUSE's error text.
     void setAnswer(const std::string& command, Answer answer, const std::string& error = "refused");
     // Sends the answers held back so far, in order.
@@ -65,9 +74,13 @@ private:
     // The answers of one command; none for a command that is only recorded.
     std::vector<Reply> answersFor(const std::vector<std::string>& args);
     std::vector<Reply> achievementAnswers(const std::string& command, const std::vector<std::string>& args);
+    // Records the screen and tells what the phone would show.
+    void openScreen(const std::string& screen, const std::string& shown);
     Reply saveGame(const std::vector<std::string>& args) const;
     Reply loadGame(const std::vector<std::string>& args) const;
     std::string snapshotPath(const std::string& name) const;
+    // Empty without a stored copy; nullopt when the stored file cannot be read.
+    std::optional<std::string> readSnapshot(const std::string& name) const;
     void send(const Reply& reply);
 
     mutable std::mutex m_mutex;

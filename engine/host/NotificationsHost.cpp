@@ -1,5 +1,6 @@
 #include "engine/host/NotificationsHost.h"
 
+#include "engine/Log.h"
 #include "engine/host/JavaHost.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ void NotificationsHost::attach(JavaHost& host) {
             std::lock_guard lock(m_mutex);
             grants = m_grants;
         }
+        // The token is the device's: it is never written out.
+        log(std::string("desktop: the notification permission is asked and ") +
+            (grants ? "granted" : "left unanswered"));
         if (grants) {
             java.callFromJava4("notificationregister", TOKEN, "", "", "");
         }

@@ -11,7 +11,7 @@ class JavaHost;
 
 // The desktop stand-in for the phone's notification service: it keeps the scheduled
 // notifications by name, records removals and answers a permission request with a
-// registration token, unless told to stay silent.
+// registration token, unless told to stay silent; a permission request is told in a log line.
 class NotificationsHost {
 public:
     struct Notification {

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +44,8 @@ void logFailure(const std::string& what, const std::string& path, int error) {
     log("FileUtils: " + what + " " + path + ": " + std::strerror(error));
 }
 
+void logRefusal(const std::string& path, const std::string& why) { log("FileUtils: cannot read " + path + ": " + why); }
+
 }  // namespace
 
 std::string FileUtils::defaultWritablePath() {
@@ -60,7 +64,10 @@ FileUtils& FileUtils::getInstance() {
 }
 
 FileUtils::FileUtils()
-    : m_resourceRoot(currentDirectory()), m_searchPaths{m_resourceRoot}, m_writablePath(defaultWritablePath()) {}
+    : m_resourceRoot(currentDirectory()), m_searchPaths{m_resourceRoot}, m_writablePath(defaultWritablePath()) {
+    // Past the file-size limit a write would kill the program; ignored, the write fails instead.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 void FileUtils::setResourceRoot(const std::string& root) {
     std::lock_guard lock(m_mutex);
@@ -129,6 +136,11 @@ bool FileUtils::isFileExist(const std::string& name) const {
     return !path.empty() && isRegularFile(path);
 }
 
+bool FileUtils::isPathTaken(const std::string& path) const {
+    struct stat info {};
+    return !path.empty() && ::lstat(path.c_str(), &info) == 0;
+}
+
 bool FileUtils::isDirectoryExist(const std::string& path) const {
     struct stat info {};
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -151,20 +163,44 @@ std::string FileUtils::resolve(const std::string& name) const {
     return path;
 }
 
-std::optional<Bytes> FileUtils::getDataFromFile(const std::string& name) const {
+std::optional<Bytes> FileUtils::getDataFromFile(const std::string& name, std::size_t maxBytes) const {
     const std::string path = resolve(name);
     if (path.empty()) {
         return std::nullopt;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return readRegularFile(path, maxBytes);
+}
+
+std::optional<Bytes> FileUtils::readRegularFile(const std::string& path, std::size_t maxBytes) const {
+    // Checked before opening, since opening a named pipe waits for a writer, and again on what
+    // was opened, in case the path changed in between.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        logFailure("cannot open", path, errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        logRefusal(path, "not a regular file");
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         logFailure("cannot open", path, errno);
         return std::nullopt;
     }
+    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        logRefusal(path, S_ISREG(info.st_mode) ? tooLarge : "not a regular file");
+        ::close(fd);
+        return std::nullopt;
+    }
     Bytes data;
+    data.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t chunk[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    // One byte past the bound is asked for, so a file that grew since its size was read is caught.
+    while (data.size() <= maxBytes) {
+        const std::size_t wanted = std::min(sizeof chunk, maxBytes + 1 - data.size());
+        const ssize_t got = ::read(fd, chunk, wanted);
         if (got == 0) {
             break;
         }
@@ -179,11 +215,15 @@ std::optional<Bytes> FileUtils::getDataFromFile(const std::string& name) const {
         data.insert(data.end(), chunk, chunk + got);
     }
     ::close(fd);
+    if (data.size() > maxBytes) {
+        logRefusal(path, tooLarge);
+        return std::nullopt;
+    }
     return data;
 }
 
-std::optional<std::string> FileUtils::getStringFromFile(const std::string& name) const {
-    auto data = getDataFromFile(name);
+std::optional<std::string> FileUtils::getStringFromFile(const std::string& name, std::size_t maxBytes) const {
+    auto data = getDataFromFile(name, maxBytes);
     if (!data) {
         return std::nullopt;
     }
@@ -208,7 +248,10 @@ bool FileUtils::writeBytes(const void* data, std::size_t size, const std::string
         return false;
     }
     const std::string staging = path + ".part";
-    const int fd = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh file, never what a stale staging name holds: opening a named pipe left there would
+    // wait for a reader, and a link would lead the bytes elsewhere.
+    ::unlink(staging.c_str());
+    const int fd = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         logFailure("cannot create", staging, errno);
         return false;

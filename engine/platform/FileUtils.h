@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -18,6 +19,9 @@ enum class FileOperation { Write, Rename, Remove, SyncFolder };
 // (false, nullopt, empty) after logging why. Safe to call from any thread.
 class FileUtils {
 public:
+    // What a whole-file read takes unless its caller sets a bound of its own: more than any asset.
+    static constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
+
     // Called before every write, rename, remove and folder sync with the target path; returning
     // true makes the operation fail as a real I/O error would (a folder sync as on a file system
     // that does not support it). Lets tests walk through every failure point.
@@ -49,15 +53,20 @@ public:
     std::string getWritablePath() const;
 
     bool isFileExist(const std::string& name) const;
+    // Whether anything at all is at a full path: a file, a folder, a link (even a broken one).
+    bool isPathTaken(const std::string& path) const;
     bool isDirectoryExist(const std::string& path) const;
     // -1 when the file does not exist.
     long long getFileSize(const std::string& name) const;
 
-    std::optional<Bytes> getDataFromFile(const std::string& name) const;
-    std::optional<std::string> getStringFromFile(const std::string& name) const;
+    // Only a regular file is read (a folder, a device, a named pipe or a link to one is refused
+    // without waiting), and only when it holds at most maxBytes.
+    std::optional<Bytes> getDataFromFile(const std::string& name, std::size_t maxBytes = kMaxReadBytes) const;
+    std::optional<std::string> getStringFromFile(const std::string& name, std::size_t maxBytes = kMaxReadBytes) const;
 
     // Replaces the whole file at a full path. The bytes go to a sibling file first and are renamed
-    // over the target, so a failed write leaves the previous target intact.
+    // over the target, so a failed write leaves the previous target intact. A write beyond the
+    // process's file-size limit fails like any other (the signal it raises is ignored).
     bool writeDataToFile(const Bytes& data, const std::string& path) const;
     bool writeStringToFile(const std::string& text, const std::string& path) const;
 
@@ -74,6 +83,7 @@ public:
 
 private:
     bool faultInjected(FileOperation operation, const std::string& path) const;
+    std::optional<Bytes> readRegularFile(const std::string& path, std::size_t maxBytes) const;
     bool writeBytes(const void* data, std::size_t size, const std::string& path) const;
     std::string resolve(const std::string& name) const;
 

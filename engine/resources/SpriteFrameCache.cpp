@@ -1,5 +1,8 @@
 #include "engine/resources/SpriteFrameCache.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/resources/SpriteSheet.h"
@@ -55,13 +58,24 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const SpriteSheet& sh
         log("SpriteFrameCache: no texture for " + plist);
         return false;
     }
+    std::vector<std::string> outside;
     for (const auto& frame : sheet.frames()) {
         if (!fitsInside(frame, *texture)) {
-            log("SpriteFrameCache: " + plist + ": frame " + frame.name + " lies outside its texture");
+            outside.push_back(frame.name);
             continue;
         }
         SpriteFrame* sprite = SpriteFrame::create(texture, frame.rect, frame.rotated, frame.offset, frame.sourceSize);
         m_frames[frame.name] = Entry{sprite, plist};
+    }
+    // One line for the sheet, however many frames a wrong picture leaves out.
+    if (!outside.empty() && outside.size() == sheet.frames().size()) {
+        log("SpriteFrameCache: " + plist + ": none of its " + std::to_string(outside.size()) + " frames fits its " +
+            std::to_string(texture->getPixelsWide()) + "x" + std::to_string(texture->getPixelsHigh()) + " texture");
+        return false;
+    }
+    if (!outside.empty()) {
+        log("SpriteFrameCache: " + plist + ": frame " + outside.front() + " lies outside its texture" +
+            (outside.size() > 1 ? ", and " + std::to_string(outside.size() - 1) + " more" : std::string()));
     }
     return true;
 }

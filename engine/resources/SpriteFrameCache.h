@@ -21,8 +21,8 @@ public:
     explicit SpriteFrameCache(TextureCache& textures);
 
     // The sheet's texture comes from the texture cache (loaded there when missing). Frames that
-    // do not fit inside the texture are left out with a log line. False when the sheet or its
-    // texture cannot be read.
+    // do not fit inside the texture are left out, with one log line for the sheet. False when the
+    // sheet or its texture cannot be read, or when none of its frames fits.
     bool addSpriteFramesWithFile(const std::string& plist);
     bool addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <string_view>
 
 #include "engine/Log.h"
 #include "engine/core/RefFactory.h"
@@ -23,10 +24,26 @@ struct Line {
     float width;
 };
 
+constexpr char32_t kNoBreakSpace = 0xA0;
+
 std::string codePointName(char32_t c) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
     return buffer;
+}
+
+// A no-break space is a blank where no line breaks; a font without one of its own draws it as its
+// blank.
+const Glyph* glyphOf(const BitmapFontConfig& font, char32_t c) {
+    const Glyph* glyph = font.glyph(c);
+    return glyph == nullptr && c == kNoBreakSpace ? font.glyph(U' ') : glyph;
+}
+
+// Punctuation that closes what comes before it, in Latin and in Chinese and Japanese: a line
+// never starts with it.
+bool isClosingPunctuation(char32_t c) {
+    static constexpr std::u32string_view kClosing = U",.;:!?)]}%»、。，．：；！？）］｝」』】〕〉》〗〙〛｠";
+    return kClosing.find(c) != std::u32string_view::npos;
 }
 
 }  // namespace
@@ -132,7 +149,7 @@ void Label::layout() {
         if (text[i] > 0xFFFF) {
             m_letters.push_back(Letter());
         }
-        if (text[i] != U'\n' && !font.glyph(text[i])) {
+        if (text[i] != U'\n' && !glyphOf(font, text[i])) {
             missing.insert(text[i]);
         }
     }
@@ -144,7 +161,7 @@ void Label::layout() {
         return i > lineBegin ? static_cast<float>(font.kerning(text[i - 1], text[i])) : 0.0f;
     };
     auto advance = [&](std::size_t i, std::size_t lineBegin) {
-        const Glyph* glyph = font.glyph(text[i]);
+        const Glyph* glyph = glyphOf(font, text[i]);
         return glyph ? static_cast<float>(glyph->xAdvance) + kerning(i, lineBegin) : 0.0f;
     };
     // The width up to the last letter that is not a blank.
@@ -179,12 +196,19 @@ void Label::layout() {
                     end = lastBlank;
                     next = lastBlank + 1;
                 } else {
-                    end = j;
-                    next = j;
+                    // Between letters: closing punctuation goes down with the letter before it
+                    // (and with the blank before it, if any).
+                    std::size_t cut = j;
+                    while (cut > begin + 1 && (isClosingPunctuation(text[cut]) || text[cut] == U' ')) {
+                        --cut;
+                    }
+                    end = cut;
+                    next = cut;
                 }
                 break;
             }
-            if (text[j] == U' ') {
+            // A blank before closing punctuation (French puts one before ":") is no place to break.
+            if (text[j] == U' ' && !(j + 1 < count && isClosingPunctuation(text[j + 1]))) {
                 lastBlank = j;
             }
             pen += step;
@@ -218,7 +242,7 @@ void Label::layout() {
             x = contentWidth - line.width;
         }
         for (std::size_t i = line.begin; i < line.end; ++i) {
-            const Glyph* glyph = font.glyph(text[i]);
+            const Glyph* glyph = glyphOf(font, text[i]);
             if (!glyph) {
                 continue;
             }

@@ -15,9 +15,11 @@ namespace engine {
 
 // Text in a bitmap font. The text is UTF-8; "\n" starts a new line. With a maximum line width
 // the text wraps at the last blank that fits, or between letters when a word alone is too
-// wide. Lines are laid out from the top, each aligned within the widest line; the content size
-// is the widest line by the number of lines times the line height. A change of text, font,
-// alignment or widths lays the letters out again at once.
+// wide; a line never starts with closing punctuation (Latin, Chinese or Japanese), and a
+// no-break space (drawn as a blank when the font has none) joins its words. Lines are laid out
+// from the top, each aligned within the widest line; the content size is the widest line by the
+// number of lines times the line height. A change of text, font, alignment or widths lays the
+// letters out again at once.
 //
 // Letters are counted in UTF-16 code units of the text; a letter beyond U+FFFF takes two
 // indices, the second without a quad. Blanks, line breaks and letters missing from the font

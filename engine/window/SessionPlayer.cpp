@@ -82,6 +82,15 @@ SessionPlayer::Due SessionPlayer::advance(float dt) {
                 due.screenshots.push_back(step.file);
                 finishStep();
                 return due;
+            case Step::Kind::Resize:
+                // Like a rotation, the new size is seen from the frame after the next on.
+                due.resize = Size(static_cast<float>(step.width), static_cast<float>(step.height));
+                finishStep();
+                return due;
+            case Step::Kind::Close:
+                close(due);
+                finishStep();
+                return due;
         }
     }
     return due;
@@ -117,6 +126,18 @@ void SessionPlayer::key(Due& due, SDL_Keycode key, bool pressed) const {
     event.key.keysym.sym = key;
     event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
     due.events.push_back(event);
+}
+
+void SessionPlayer::close(Due& due) const {
+    // What SDL sends when the close button of the last window is pressed.
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = m_windowId;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    due.events.push_back(event);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    due.events.push_back(quit);
 }
 
 }  // namespace engine

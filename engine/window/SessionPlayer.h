@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Size.h"
 #include "engine/window/SessionScript.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ public:
         std::vector<SDL_Event> events;
         // To be written after the coming frame.
         std::vector<std::string> screenshots;
+        // The window's new size in points, to be taken after the coming frame.
+        std::optional<Size> resize;
     };
 
     SessionPlayer(SessionScript script, std::uint32_t windowId);
@@ -32,6 +36,7 @@ private:
     void button(Due& due, const SessionScript::Step& step, const Vec2& at, bool pressed) const;
     void moveTo(Due& due, const SessionScript::Step& step, const Vec2& at) const;
     void key(Due& due, SDL_Keycode key, bool pressed) const;
+    void close(Due& due) const;
 
     SessionScript m_script;
     std::uint32_t m_windowId;

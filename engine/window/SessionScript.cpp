@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/window/Window.h"
 
 namespace engine {
 namespace {
@@ -72,6 +73,16 @@ bool readButtonAndEnd(std::istringstream& words, Step& step) {
     return !(words >> word);
 }
 
+// A whole number of points a window side can have.
+bool readSide(std::istringstream& words, int& side) {
+    double value = 0;
+    if (!readNumber(words, value) || value != std::floor(value) || value < 1 || value > Window::kMaxSide) {
+        return false;
+    }
+    side = static_cast<int>(value);
+    return true;
+}
+
 bool atEnd(std::istringstream& words) {
     std::string word;
     return !(words >> word);
@@ -119,6 +130,18 @@ std::optional<Step> parseLine(const std::string& line, std::string& error) {
             return step;
         }
         error = "screenshot takes a file";
+    } else if (command == "resize") {
+        step.kind = Step::Kind::Resize;
+        if (readSide(words, step.width) && readSide(words, step.height) && atEnd(words)) {
+            return step;
+        }
+        error = "resize takes WIDTH HEIGHT, whole points from 1 to " + std::to_string(Window::kMaxSide);
+    } else if (command == "close") {
+        step.kind = Step::Kind::Close;
+        if (atEnd(words)) {
+            return step;
+        }
+        error = "close takes nothing";
     } else {
         error = "unknown step \"" + command + "\"";
     }

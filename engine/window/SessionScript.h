@@ -17,12 +17,15 @@ namespace engine {
 //   drag X1 Y1 X2 Y2 SECONDS [right]  press, move there over that time, release
 //   key NAME                          press and release a key: back, or an SDL key name
 //   screenshot FILE                   write the next frame as PNG
+//   resize WIDTH HEIGHT               the window takes that size in points after the next
+//                                     frame: a screen change, as a rotation gives on a phone
+//   close                             close the window, as its close button does
 // Points are window points from the top-left corner (a screenshot's pixels at scale 1);
 // "right" uses the right mouse button instead of the left.
 class SessionScript {
 public:
     struct Step {
-        enum class Kind { Wait, Tap, Drag, Key, Screenshot };
+        enum class Kind { Wait, Tap, Drag, Key, Screenshot, Resize, Close };
 
         Kind kind = Kind::Wait;
         float seconds = 0;
@@ -31,6 +34,8 @@ public:
         bool rightButton = false;
         SDL_Keycode key = SDLK_UNKNOWN;
         std::string file;
+        int width = 0;
+        int height = 0;
     };
 
     // Null after a log line naming the source and the line of the first fault.

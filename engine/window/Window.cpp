@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/platform/SystemClipboard.h"
 #include "engine/render/DriverAllocations.h"
 #include "engine/window/SharedGLContext.h"
 
@@ -87,6 +88,14 @@ bool openOn(bool offscreen, const Window::Options& options, SDL_Window*& window,
     return true;
 }
 
+bool validSize(int width, int height) {
+    return width > 0 && height > 0 && width <= Window::kMaxSide && height <= Window::kMaxSide;
+}
+
+std::string sizeText(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
 }  // namespace
 
 bool Window::hasDisplay() {
@@ -94,8 +103,8 @@ bool Window::hasDisplay() {
 }
 
 std::unique_ptr<Window> Window::open(const Options& options) {
-    if (options.width <= 0 || options.height <= 0 || options.width > kMaxSide || options.height > kMaxSide) {
-        log("Window: invalid size " + std::to_string(options.width) + "x" + std::to_string(options.height));
+    if (!validSize(options.width, options.height)) {
+        log("Window: invalid size " + sizeText(options.width, options.height));
         return nullptr;
     }
     // The driver keeps some of what it allocates for the whole run.
@@ -129,9 +138,23 @@ std::unique_ptr<Window> Window::open(const Options& options) {
 }
 
 Window::Window(SDL_Window* window, void* context, bool headless, bool paced)
-    : m_window(window), m_context(context), m_headless(headless), m_paced(paced) {}
+    : m_window(window), m_context(context), m_headless(headless), m_paced(paced) {
+    // On a display, copied text reaches the system's clipboard; offscreen there is none.
+    if (!m_headless) {
+        SystemClipboard::getInstance().attach([](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+                                              []() {
+                                                  char* text = SDL_GetClipboardText();
+                                                  std::string copy = text != nullptr ? text : "";
+                                                  SDL_free(text);
+                                                  return copy;
+                                              });
+    }
+}
 
 Window::~Window() {
+    if (!m_headless) {
+        SystemClipboard::getInstance().detach();
+    }
     const DriverAllocations driver;
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
@@ -167,6 +190,42 @@ void Window::swapBuffers() {
 
 std::unique_ptr<UploadContext> Window::createUploadContext() {
     return SharedGLContext::create(m_window, m_context);
+}
+
+bool Window::resize(int width, int height) {
+    if (!validSize(width, height)) {
+        log("Window: invalid size " + sizeText(width, height));
+        return false;
+    }
+    if (m_headless) {
+        return replaceOffscreen(width, height);
+    }
+    SDL_SetWindowSize(m_window, width, height);
+    return true;
+}
+
+bool Window::replaceOffscreen(int width, int height) {
+    const DriverAllocations driver;
+    SDL_Window* next = SDL_CreateWindow(SDL_GetWindowTitle(m_window), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        width, height, SDL_WINDOW_OPENGL);
+    if (next == nullptr || SDL_GL_MakeCurrent(next, m_context) != 0) {
+        log("Window: cannot draw offscreen at " + sizeText(width, height) + ": " + SDL_GetError());
+        if (next != nullptr) {
+            SDL_DestroyWindow(next);
+        }
+        SDL_GL_MakeCurrent(m_window, m_context);
+        return false;
+    }
+    SDL_DestroyWindow(m_window);
+    m_window = next;
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    event.window.windowID = SDL_GetWindowID(m_window);
+    event.window.data1 = width;
+    event.window.data2 = height;
+    SDL_PushEvent(&event);
+    return true;
 }
 
 }  // namespace engine

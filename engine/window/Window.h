@@ -53,9 +53,16 @@ public:
     // log line) when none can be made. Made on this window's thread, destroyed there, before
     // the window.
     std::unique_ptr<UploadContext> createUploadContext();
+    // Asks for a new size in points; the window's size-changed event follows through SDL's
+    // queue, as for a resize by hand. False (after a log line) for a side outside 1..kMaxSide
+    // or an offscreen window that cannot be made at that size (the old one stays).
+    bool resize(int width, int height);
 
 private:
     Window(SDL_Window* window, void* context, bool headless, bool paced);
+    // The offscreen driver draws to a surface of the size the window was made at, so a new
+    // size needs a new window, with the same context made current on it.
+    bool replaceOffscreen(int width, int height);
 
     SDL_Window* m_window;
     void* m_context;

@@ -7,7 +7,7 @@
 #include "game/app/ORV.h"
 #include "game/play/GMGame.h"
 #include "game/progress/SaveData.h"
-#include "game/progress/SaveGameContent.h"
+#include "game/app/SaveGameContent.h"
 #include "kzlib/audio/kzContentSound.h"
 #include "kzlib/content/kzContentAnimation.h"
 #include "kzlib/content/kzContentFunc.h"
@@ -114,7 +114,7 @@ void GameContents::_LoadSpriteFrame(const std::string& base, kzContents& content
         _Add<kzContentSpriteFrame>(contents, name, true, SHEET_DURATION);
     }
     if (n == 0) {
-        kzLogError("There must be at least one file");
+        kzGame::Refuse("There must be at least one file, and there is no " + base + "_0.plist");
     }
 }
 

@@ -57,6 +57,9 @@ void GameSettings::Read() {
     if (const char* secret = std::getenv(SECRET_VARIABLE); secret != nullptr && *secret != '\0') {
         secretKey = CheckedSecret(secret, SECRET_VARIABLE);
     }
+    if (const char* url = std::getenv(CONFIG_URL_VARIABLE); url != nullptr && *url != '\0') {
+        configBaseUrl = url;
+    }
 }
 
 bool GameSettings::ReadText(const std::string& text, bool local) {
@@ -66,10 +69,14 @@ bool GameSettings::ReadText(const std::string& text, bool local) {
     }
     const Json::Value& analytics = root["kzAnalytics"];
     if (local) {
-        // Only the secret is taken from the uncommitted file.
+        // Only the secret and the configuration's address are taken from the uncommitted file.
         const std::string secret = CheckedSecret(Text(analytics, "GAMEANALYTICS_SECRET_KEY"), LOCAL_FILE);
         if (!secret.empty()) {
             secretKey = secret;
+        }
+        const Json::Value& config = root["Config"];
+        if (config.isObject() && config["_base_url"].isString()) {
+            configBaseUrl = config["_base_url"].asString();
         }
         return true;
     }

@@ -7,11 +7,14 @@
 // the maker's links and the remote configuration's address. "settings.json" in the asset tree
 // holds the committed ones; the analytics secret key comes only from an uncommitted
 // "settings.local.json" beside it or from the environment variable KZ_GAMEANALYTICS_SECRET_KEY.
+// The configuration's address may be set there too, or by KZ_CONFIG_BASE_URL, so a local
+// server can be tried without touching the committed settings. The environment wins.
 class GameSettings {
 public:
     static constexpr const char* FILE = "settings.json";
     static constexpr const char* LOCAL_FILE = "settings.local.json";
     static constexpr const char* SECRET_VARIABLE = "KZ_GAMEANALYTICS_SECRET_KEY";
+    static constexpr const char* CONFIG_URL_VARIABLE = "KZ_CONFIG_BASE_URL";
 
     // Reads both files and the environment; a missing or malformed file leaves its values empty.
     void Read();

@@ -11,6 +11,8 @@
 #include "game/menu/LanguageSelection.h"
 #include "game/play/GMGame.h"
 #include "game/progress/SaveData.h"
+#include "game/progress/SaveRanges.h"
+#include "game/ui/UI.h"
 #include "kzlib/audio/kzAudio.h"
 #include "kzlib/core/kzGameMode.h"
 #include "kzlib/core/kzTest.h"
@@ -34,6 +36,18 @@ std::string Colour(int r, int g, int b) {
     char text[32];
     std::snprintf(text, sizeof(text), "<color=#%02x%02x%02x>", r, g, b);
     return text;
+}
+
+// What the lower folders ask the running game.
+bool PlayingALevel() {
+    const GMGame* game = GMGame::Get();
+    return game != nullptr && game->GetState() == GMGame::GS_PLAYING;
+}
+
+void PlayClick(kzUIType type) {
+    if (ORV* app = ORV::Get()) {
+        app->PlaySound(type);
+    }
 }
 
 }  // namespace
@@ -62,6 +76,9 @@ void ORV::Init() {
     m_config.GetDownloader().SetBaseURL(kzTest::TestMode ? "" : m_settings.configBaseUrl);
     kzMoreGames::GAMES = m_settings.moreGames;
     AddManager(&m_ads);
+    m_ads.SetPlayingQuery(PlayingALevel);
+    m_ads.SetMusicRefresh([this] { m_sounds.RefreshMusic(); });
+    UI::_play_click = PlayClick;
     AddManager(&m_achievements);
     AddManager(&m_backgroundStars);
     if (std::find(kzAnalytics::PROPERTIES.begin(), kzAnalytics::PROPERTIES.end(), ANA_INSTANT_PROPERTY) ==
@@ -104,7 +121,7 @@ kzGameMode* ORV::CreateGameMode(int id) {
 
 void ORV::Update(float dt) {
     if (m_saveData != nullptr) {
-        m_saveData->playTime += dt;
+        m_saveData->playTime = SaveRanges::AddSeconds(m_saveData->playTime, dt);
     }
     kzGame::Update(dt);
     m_cloudAchUI.Update(dt);
@@ -124,15 +141,16 @@ void ORV::PlaySound(kzUIType type) {
 }
 
 bool ORV::UICallback(const std::string& message, kzUIType type) {
-    bool handled = false;
-    if (message.rfind("caui", 0) == 0) {
-        handled = m_cloudAchUI.UICallback(message);
-    } else if (message.rfind("language_", 0) == 0) {
-        handled = LanguageSelection::UICallback(message);
-    } else {
-        handled = kzGame::UICallback(message, type);
-    }
+    // Every message reaches the game mode first; the popups' own two families then go to their
+    // controllers too, and theirs is the answer.
+    const bool handled = kzGame::UICallback(message, type);
     PlaySound(type);
+    if (message.rfind("caui", 0) == 0) {
+        return m_cloudAchUI.UICallback(message);
+    }
+    if (message.rfind("language_", 0) == 0) {
+        return LanguageSelection::UICallback(message);
+    }
     return handled;
 }
 

@@ -28,6 +28,12 @@ const std::string huge_text = [] {
 
 constexpr float BUTTON_SCALE = 1.5f;
 constexpr float SPACER_HEIGHT = 50;
+// The column of entries as wide as this share of the safe area, unless that makes it taller
+// than this share: its longest texts are wider than any screen at the buttons' own size.
+const engine::Size MENU_IDEAL_SIZE(0.9f, -1);
+const engine::Size MENU_MAX_SIZE(-1, 0.9f);
+// The height of the button that opens the top popup, in lines of the popup's text.
+constexpr float OPEN_TOP_LINES = 1.5f;
 
 kzUIPopup* Make(const std::string& name, const std::string& text, const kzUIPopupButtons& buttons) {
     kzUIPopup* popup = kzUIPopup::Create(name);
@@ -152,14 +158,21 @@ void OpenTwoPopups() {
     kzUIPopup* first = Make("first", "BottomPopup", kzUIPopupButtons::None);
     first->params.buttonLayer = 1;
     first->params.tapOutsideCloses = true;
-    engine::Menu* menu = kzUI::CreateMenu(nullptr, "first menu");
-    kzUIPopup::CreateButton(menu, "open top popup", []() {
+    kzUILayoutableMenu* menu = kzUI::CreateMenu(nullptr, "first menu");
+    // On the popup's layer: the layers below it take no touches while it is open.
+    menu->layer = first->params.buttonLayer;
+    engine::MenuItemSprite* button = kzUIPopup::CreateButton(menu, "open top popup", []() {
         kzUIPopup* second = Make("second", "TopPopup", kzUIPopupButtons::None);
         second->params.buttonLayer = 2;
         second->params.hideLowerPopups = true;
         second->Open();
     }, GREEN, 1.0f);
+    if (button != nullptr) {
+        kzUIPopup::AutoLayoutButton(button, -1, -1);
+    }
     first->params.additionalNode = menu;
+    // A button of the text's size, not one that fills the popup.
+    first->params.additionalNodeLines = OPEN_TOP_LINES;
     first->Open();
 }
 
@@ -225,7 +238,9 @@ void TestkzUIPopup::Install() {
         ++index;
     }
     menu->AlignVertically(0, UIPOS_CENTER, UIPOS_CENTER);
-    menu->AddLayout(kzUILayout::create("menu"), ORIENTATION_BOTH);
+    menu->AddLayout(kzUILayout::create("menu", engine::Vec2(0.5f, 0.5f), engine::Vec2(0.5f, 0.5f), MENU_IDEAL_SIZE,
+                                       MENU_MAX_SIZE),
+                    ORIENTATION_BOTH);
 }
 
 bool TestkzUIPopup::UICallback(const std::string&) { return true; }

@@ -2,8 +2,10 @@
 
 #include <json/value.h>
 
+#include <numeric>
+#include <vector>
 
-#include "game/menu/DidYouKnowSave.h"
+#include "game/progress/DidYouKnowSave.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
@@ -69,15 +71,26 @@ bool DidYouKnow::_Parse(const std::string& text) {
 
 unsigned DidYouKnow::_GetRandomDYKId() {
     const unsigned n = static_cast<unsigned>(m_tips.size());
+    if (n == 0) {
+        return 0;
+    }
     DidYouKnowSave* save = SaveData::Main != nullptr ? &SaveData::Main->gamePlayData.dykSave : nullptr;
-    unsigned r = kzRandom::Global->ExtractNumber() % n;
-    // With no more tips than the recent list holds, every tip would be barred: repeats are
-    // allowed then rather than drawing forever.
-    if (save != nullptr && n > DidYouKnowSave::MAX_RECENT) {
-        while (!save->IsAllowed(r)) {
-            r = kzRandom::Global->ExtractNumber() % n;
+    if (save != nullptr) {
+        save->KeepLastValid(n);
+    }
+    // One draw among the tips not shown lately, so no saved list can keep it drawing. With no
+    // more tips than the recent list holds, all of them may be barred: repeats are allowed then.
+    std::vector<unsigned> allowed;
+    for (unsigned i = 0; i < n; ++i) {
+        if (save == nullptr || save->IsAllowed(i)) {
+            allowed.push_back(i);
         }
     }
+    if (allowed.empty()) {
+        allowed.resize(n);
+        std::iota(allowed.begin(), allowed.end(), 0u);
+    }
+    const unsigned r = allowed[kzRandom::Global->ExtractNumber() % allowed.size()];
     if (save != nullptr) {
         save->Add(r);
     }

@@ -100,10 +100,11 @@ GMMainMenu::GMMainMenu() : m_navBar(*this) {
     setName("GMMainMenu");
     AddManager(&m_navBar);
     if (s_instance != nullptr) {
-        kzLogError("Error: already existing singleton");
+        kzLogError("already existing singleton");
     }
     s_instance = this;
     PackNode::_is_swipe_active = [] { return s_instance != nullptr && s_instance->IsAnySwipeActive(); };
+    UI::_is_list_dragged = PackNode::_is_swipe_active;
     PackNode::_open_level_selection = [](Pack* pack) {
         if (s_instance != nullptr) {
             s_instance->SetLevelSelectionScreen(pack);
@@ -115,6 +116,7 @@ GMMainMenu::~GMMainMenu() {
     if (s_instance == this) {
         s_instance = nullptr;
         PackNode::_is_swipe_active = nullptr;
+        UI::_is_list_dragged = nullptr;
         PackNode::_open_level_selection = nullptr;
     }
 }
@@ -171,7 +173,7 @@ bool GMMainMenu::_GetNextPlayableLevel(SaveData& save, Packs& packs, std::string
     int after = -1;
     const int latestLevel = save.latestLevelLevelId;
     if (latest->IsDaily()) {
-        kzLogError("Error: we should not save non classic packs");
+        kzLogError("we should not save non classic packs");
     } else if (latestLevel >= 0 && latestLevel < latest->GetNbLevels()) {
         const int state = save.GetPackSave(latest)->GetLevelUnlockState(latestLevel);
         if (state == STATE_OPEN_SAVED || state == STATE_DONE_SAVED) {
@@ -501,7 +503,7 @@ void GMMainMenu::_SetScreen(Screen screen, bool instant) {
         case SCREEN_LEVELS: _HideAll(m_levelItems, instant); break;
         case SCREEN_SETTINGS: _HideAll(m_settingsItems, instant); break;
         case SCREEN_NONE: break;
-        default: kzLogError("Error: unhandled screen"); break;
+        default: kzLogError("unhandled screen"); break;
     }
     m_screen = screen;
     m_swipe.Disable();
@@ -594,7 +596,7 @@ void GMMainMenu::_SetPackSelectionLayout() {
         kzUILayout* on = m_packList->SetLayout("onscreen", false);
         const float nb = _NavBarShare();
         if (on != nullptr) {
-            on->IdealSize.width = 1 - nb - 0.03f;
+            on->IdealSize.width = (1 - nb - 0.03f) * PACK_LIST_ORBIT_ROOM;
             on->Pos.x = (1 - nb) * 0.5f;
         }
         m_swipable->addChild(m_packList);
@@ -605,7 +607,7 @@ void GMMainMenu::_SetPackSelectionLayout() {
 
 void GMMainMenu::_CenterPack(const std::string& packId) {
     if (m_screen != SCREEN_PACKS) {
-        kzLogError("Error: invalid screen");
+        kzLogError("invalid screen");
     }
     PackNode* planet = m_packList != nullptr ? m_packList->GetPackNode(packId) : nullptr;
     if (planet == nullptr) {
@@ -672,9 +674,9 @@ void GMMainMenu::_SetLevelSelectionLayout() {
         bar->setPercentage(total > 0 ? static_cast<float>(done) * 100.0f / static_cast<float>(total) : 0.0f);
         kzScenix::PlaceRelative(headerSprite, bar, engine::Vec2(0.5f, 0.5f));
     }
-    int latinFont = 0;
-    const std::string name = pack->GetNameAndFont(&latinFont);
-    if (kzUILayoutableScale9Sprite* box = UI::CreateBoxHeader(name, "", "box_header.png")) {
+    int nameFont = 0;
+    const std::string name = pack->GetNameAndFont(&nameFont);
+    if (kzUILayoutableScale9Sprite* box = UI::CreateBoxHeader(name, UI::FontOfIndex(nameFont), "box_header.png")) {
         kzScenix::PlaceRelative(headerSprite, box, engine::Vec2(0.5f, 0.580645f));
     }
     if (kzLabel* doneLabel = kzLabel::createWithBMFont(UI::NumbersFont(), std::to_string(done))) {
@@ -703,7 +705,7 @@ void GMMainMenu::_SetLevelSelectionLayout() {
     m_levelsTopMargin = safe.height > 0 && size.width > 0 ? size.height * (safe.width / size.width) / safe.height : 0;
     m_levelGrid = LevelsNode::create(pack);
     if (m_levelGrid != nullptr) {
-        kzUILayout* grid = kzUILayout::create("onscreen", {0.5f, 0.5f}, {0.5f, 1.0f}, {1.02f, -1}, NO_SIZE,
+        kzUILayout* grid = kzUILayout::create("onscreen", {0.5f, 0.5f}, {0.5f, 1.0f}, {LEVEL_GRID_WIDTH, -1}, NO_SIZE,
                                               kzUILayout::KEEP_Y);
         kzUILayout* gridLandscape = grid->Clone();
         gridLandscape->Pos.y = 0.76f;
@@ -727,7 +729,7 @@ void GMMainMenu::_CenterNextPack() {
 
 void GMMainMenu::_CenterLevel() {
     if (m_screen != SCREEN_LEVELS) {
-        kzLogError("Error: invalid screen");
+        kzLogError("invalid screen");
     }
     Pack* pack = _relevent_pack;
     if (m_levelGrid == nullptr || pack == nullptr) {

@@ -39,6 +39,12 @@ public:
     static constexpr float LEVEL_COUNTER_APPEARANCE_DELAY = 1.0f;
     static constexpr float ACHIEVEMENTS_APPEARANCE_DELAY = 1.3f;
     static constexpr float LEVEL_COUNTER_APPEARANCE_DURATION = 0.5f;
+    // The level grid's width, in safe widths: its widest row (tiles, or a section's bars) keeps
+    // a margin on both sides.
+    static constexpr float LEVEL_GRID_WIDTH = 0.96f;
+    // The pack list leaves room on its sides for the satellite or rocket that circles the planet
+    // it is centred on, wherever in its row that planet sits.
+    static constexpr float PACK_LIST_ORBIT_ROOM = 0.9f;
     // The comeback reminders: two and four days after the latest visit of the menu.
     static constexpr int COMEBACK_DELAY = 172800;
     static constexpr int COMEBACK2_DELAY = 345600;

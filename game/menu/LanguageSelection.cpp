@@ -1,5 +1,6 @@
 #include "game/menu/LanguageSelection.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/widgets/MenuItemSprite.h"
@@ -16,8 +17,7 @@
 
 kzUIPopup* LanguageSelection::Popup() {
     kzUILayoutableNode* node = kzUILayoutableNode::create("language_selection_inner");
-    kzButtonLayerSelector* selector = kzButtonLayerSelector::Get();
-    const int layer = (selector != nullptr ? selector->currentLayer : 0) + 1;
+    const int layer = kzButtonLayerSelector::LayerAboveCurrent();
     _FillAdditionalNode(node, layer);
     kzUIPopup* popup = kzUIPopup::Create(POPUP_NAME);
     popup->params.text = kzLoc::GetText("language");
@@ -44,6 +44,7 @@ void LanguageSelection::_FillAdditionalNode(kzUILayoutableNode* node, int button
     const std::vector<kzLanguage>& languages = kzLoc::GetLanguages();
     float w = 0;
     float h = 0;
+    float widest = 0;
     for (size_t j = 0; j < languages.size(); ++j) {
         const kzLanguage language = languages[j];
         const std::string text = kzLoc::GetText(("language_name_" + kzLoc::GetLanguageAsString(language)).c_str());
@@ -63,11 +64,14 @@ void LanguageSelection::_FillAdditionalNode(kzUILayoutableNode* node, int button
         h = size.height;
         kzUIPopup::AutoLayoutButton(button, 3.5f * w, -1);
         button->setPositionY(0);
+        widest = std::max(widest, button->getContentSize().width * button->getScaleX());
     }
     for (kzUILayoutableMenu* menu : menus) {
         menu->AlignVertically(0.2f * h, UIPOS_CENTER, UIPOS_CENTER);
     }
-    node->AlignHorizontally(1.4f * 3.5f * w);
+    // The columns are menus of no width: the spacing runs from centre to centre, so it takes the
+    // widest button as laid out (its text and caps) and the gap between two columns.
+    node->AlignHorizontally(widest + COLUMN_GAP * 3.5f * w);
 }
 
 void LanguageSelection::_LanguageSelected(kzLanguage language) {
@@ -80,6 +84,8 @@ void LanguageSelection::_LanguageSelected(kzLanguage language) {
     kzUIPopup* notice = kzUIPopup::Create(CHANGED_POPUP_NAME);
     notice->params.text = kzLoc::GetText("game_restart");
     notice->params.buttons = kzUIPopupButtons::Ok;
+    // The language is saved already; the back key only dismisses the notice.
+    notice->params.backCloses = true;
     notice->Open();
 }
 

@@ -13,6 +13,8 @@ class LanguageSelection {
 public:
     static constexpr const char* POPUP_NAME = "language_selection";
     static constexpr const char* CHANGED_POPUP_NAME = "language_changed";
+    // Between two columns, in the buttons' text widths (3.5 widths of the button's picture).
+    static constexpr float COLUMN_GAP = 0.4f;
 
     // Not opened yet: the caller opens it.
     static kzUIPopup* Popup();

@@ -116,6 +116,7 @@ kzUIPopup* LevelCounterNode::Popup() {
     popup->params.buttons = kzUIPopupButtons::OkNoUIMessage;
     popup->params.fullscreenBg = true;
     popup->params.tapOutsideCloses = true;
+    popup->params.backCloses = true;
     popup->params.text = kzLoc::ParseLoc(text);
     return popup;
 }

@@ -26,6 +26,10 @@ const engine::Color3B TINT_EASY(255, 213, 0);
 // The section bar spans this many times the half bar's width.
 constexpr float BAR_SPAN = 1040.0f / 440.0f;
 constexpr float HEADER_ROOM_IN_BAR_HEIGHTS = 20.0f;
+// The size and difficulty over a section. Landscape puts the sections side by side, so the whole
+// grid is drawn smaller there: its headers are larger to stay readable.
+constexpr float HEADER_SCALE_PORTRAIT = 1.2f;
+constexpr float HEADER_SCALE_LANDSCAPE = 1.9f;
 
 bool IsLandscape() {
     kzGraphics* graphics = kzGraphics::Get();
@@ -46,7 +50,7 @@ LevelsNode* LevelsNode::create(Pack* pack) {
 
 bool LevelsNode::init(Pack* pack) {
     if (pack == nullptr) {
-        kzLogError("Error: pack not set in levelsnode");
+        kzLogError("pack not set in levelsnode");
         return false;
     }
     if (!kzUILayoutableNode::init()) {
@@ -90,7 +94,7 @@ bool LevelsNode::init(Pack* pack) {
             const float s = static_cast<float>(m_sections);
             const engine::Vec2 at = landscape ? engine::Vec2(SECTION_WIDTH * m_tile * s + 2.5f * m_tile, 0)
                                               : engine::Vec2(2.5f * m_tile, -m_tile * rowsBefore - m_headerHeight * s);
-            _AddSectionHeader(at, size, diff);
+            _AddSectionHeader(at, size, diff, landscape ? HEADER_SCALE_LANDSCAPE : HEADER_SCALE_PORTRAIT);
             sectionSize = size;
             sectionDiff = diff;
             sectionStart = i;
@@ -122,15 +126,15 @@ bool LevelsNode::init(Pack* pack) {
     return true;
 }
 
-void LevelsNode::_AddSectionHeader(const engine::Vec2& at, const std::string& sizeText, int diff) {
+void LevelsNode::_AddSectionHeader(const engine::Vec2& at, const std::string& sizeText, int diff, float scale) {
     kzUILayoutableNode* sizeDiff =
         PackNode::SizeDiffNode(sizeText, SECTION_TEXT, static_cast<LevelDiff>(diff), true);
     float lw = 0;
     if (sizeDiff != nullptr) {
-        sizeDiff->setScale(1.2f);
+        sizeDiff->setScale(scale);
         sizeDiff->setPosition(at);
         addChild(sizeDiff);
-        lw = sizeDiff->getContentSize().width * 1.2f;
+        lw = sizeDiff->getContentSize().width * scale;
     }
     for (const bool right : {false, true}) {
         engine::Sprite* half = engine::Sprite::createWithSpriteFrameName("pack_section_bar_half.png");

@@ -33,7 +33,7 @@ protected:
     bool init(Pack* pack);
 
 private:
-    void _AddSectionHeader(const engine::Vec2& at, const std::string& sizeText, int diff);
+    void _AddSectionHeader(const engine::Vec2& at, const std::string& sizeText, int diff, float scale);
 
     kzUILayoutableMenu* m_menu = nullptr;
     int m_sections = 0;

@@ -46,8 +46,13 @@ void NavBar::Install() {
     m_background = engine::Sprite::createWithSpriteFrameName("navbar_bg.png");
     if (m_background != nullptr) {
         m_background->setName("NavBar::_bg");
-        // Taps on the bar between its buttons must not reach the screen below.
+        // Taps on the bar between its buttons must not reach the screen below; those on the
+        // glow above its rim belong to what lies under the glow.
         kzUILayoutableMenuItemSprite* item = kzUILayoutableMenuItemSprite::create(m_background, nullptr, nullptr);
+        const engine::Size slice = m_background->getContentSize();
+        item->setContentSize(engine::Size(slice.width, slice.height * DRAWN_BAR_SHARE));
+        // Centred on its lower part, so that the whole slice is drawn where it always was.
+        item->setPositionY(-slice.height * (1 - DRAWN_BAR_SHARE) / 2);
         stealer->addChild(item);
     }
     m_backgroundMenu = stealer;

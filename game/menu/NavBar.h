@@ -28,6 +28,8 @@ class NavBar : public kzManager, public kzResolutionChangeListener {
 public:
     // How many times the bar's background is stretched along its length.
     static constexpr float STRETCH = 144.0f;
+    // The bar takes the lower nine tenths of its background's slice; above it glows its rim.
+    static constexpr float DRAWN_BAR_SHARE = 0.9f;
     static constexpr float SHOW_TIME = 0.4f;
     static constexpr float TOOLTIP_FADE_IN = 0.15f;
     static constexpr float TOOLTIP_FADE_OUT = 0.1f;

@@ -53,11 +53,15 @@ bool PackListNode::init(const std::vector<Pack*>& packs, bool columnByPosition, 
         if (planet == nullptr) {
             continue;
         }
-        const float d = (0.35f + 0.15f * art.size) * w;
+        // The planet's box, its picture's margin included, is what a finger hits: a box stays
+        // inside its cell (the largest planets are as wide as their cell) and below the row
+        // before, so that no two of them overlap.
+        const float d = std::min((0.35f + 0.15f * art.size) * w, cell / BOX_SCALE);
         const float planetWidth = planet->getContentSize().width;
-        planet->setScale(planetWidth > 0 ? d / planetWidth * 1.05f : 1.0f);
+        planet->setScale(planetWidth > 0 ? d / planetWidth * BOX_SCALE : 1.0f);
+        const float box = d * BOX_SCALE;
         const int k = (columnByPosition ? static_cast<int>(i) : art.order) % columns;
-        const float free = cell - d;
+        const float free = cell - box;
         const float x = cell * static_cast<float>(k) + w / 4 - free / 2 + random.ExtractUnit() * free;
         if (k == 0) {
             rowTop = lowest;
@@ -67,7 +71,7 @@ bool PackListNode::init(const std::vector<Pack*>& packs, bool columnByPosition, 
         planet->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         planet->setPosition(x, y);
         addChild(planet);
-        lowest = std::min(lowest, y - d / 2);
+        lowest = std::min(lowest, y - box / 2);
     }
     if (withLayouts) {
         kzUILayout* off = kzUILayout::create("offscreen", {1.5f, 0.5f}, {0.5f, 1.0f}, {0.98f, -1}, {-1, -1},

@@ -13,6 +13,10 @@ class PackNode;
 // same spot.
 class PackListNode : public kzUILayoutableNode {
 public:
+    // A planet's picture is drawn this much larger than its diameter: its margin holds a ring
+    // or a glow.
+    static constexpr float BOX_SCALE = 1.05f;
+
     // Autoreleased; null when creation fails. columnByPosition: each pack's column from its
     // place in the list instead of its art's order.
     static PackListNode* create(const std::vector<Pack*>& packs, bool columnByPosition, bool withLayouts);

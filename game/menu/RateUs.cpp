@@ -1,6 +1,6 @@
 #include "game/menu/RateUs.h"
 
-#include "game/menu/RateUsData.h"
+#include "game/progress/RateUsData.h"
 #include "game/play/GMGame.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/loc/kzLoc.h"

@@ -1,5 +1,6 @@
 #include "game/menu/Settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -255,6 +256,7 @@ kzUIPopup* Settings::HowToPlayPopup() {
     popup->params.buttons = kzUIPopupButtons::OkNoUIMessage;
     popup->params.additionalNode = node;
     popup->params.tapOutsideCloses = true;
+    popup->params.backCloses = true;
     return popup;
 }
 
@@ -300,9 +302,17 @@ bool Settings::init() {
                              BUTTON);
         }
     }
-    firstHalf->AlignHorizontally(0.4f * _unit);
-    secondHalf->AlignHorizontally(0.4f * _unit);
-    moreGames->AlignVertically(_unit, UIPOS_CENTER, UIPOS_CENTER);
+    firstHalf->AlignHorizontally(GAMES_GAP * _unit);
+    secondHalf->AlignHorizontally(GAMES_GAP * _unit);
+    // The two rows are menus of no height: the spacing runs from centre to centre, so it takes
+    // the badges' height and the same gap as between two badges of a row.
+    float badgeHeight = 0;
+    for (const kzUILayoutableMenu* row : {firstHalf, secondHalf}) {
+        for (const engine::Node* badge : row->getChildren()) {
+            badgeHeight = std::max(badgeHeight, badge->getContentSize().height * badge->getScaleY());
+        }
+    }
+    moreGames->AlignVertically(badgeHeight + GAMES_GAP * _unit, UIPOS_CENTER, UIPOS_CENTER);
     engine::Node* ourGames = UI::CreateBox("box_bg.png", Text("ourgames"), moreGames, width);
 
     kzLabel* label = kzLabel::create(kzLoc::ParseLoc(CreditsText()), engine::TextHAlignment::Left, 0, engine::Vec2());

@@ -19,6 +19,8 @@ public:
     static constexpr int TAG_METRIC = 30;
     static constexpr int TAG_CONTRAST = 40;
     static constexpr float BOX_WIDTH_UNITS = 8.0f;
+    // Between two badges of the other games, across and down, in units.
+    static constexpr float GAMES_GAP = 0.4f;
 
     // Autoreleased; null when the screen cannot be made.
     static Settings* create();

@@ -1,5 +1,6 @@
 #include "game/play/EOLNode.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/actions/CallFunc.h"
@@ -44,8 +45,16 @@ constexpr float STACK_GAP = 0.02f;
 constexpr std::uint8_t BANNER_OPACITY = 154;
 constexpr float ARROW_SCALE = 1.7f;
 constexpr float ARROW_DISTANCE = 4.0f;
+// The continue button's text room, in reference sizes; a longer word widens the button.
+constexpr float CONTINUE_TEXT_WIDTH = 5.0f;
+constexpr float CONTINUE_TEXT_HEIGHT = 0.2f;
 constexpr float ARROW_PULSE = 0.5f;
 constexpr float TIP_WIDTH_IN_REF_SIZES = 11.0f;
+// In landscape the tip box has a wide, low place of its own; a long tip wraps wider there so
+// the box, its title with it, is not shrunk to the place's height.
+constexpr float LANDSCAPE_TIP_WIDTHS_IN_REF_SIZES[] = {11.0f, 13.5f, 16.0f, 18.5f};
+constexpr float LANDSCAPE_TIP_PLACE_WIDTH = 0.33f;
+constexpr float LANDSCAPE_TIP_PLACE_HEIGHT = 0.25f;
 
 // Column heights by orientation, fractions of the viewport's height.
 struct Heights {
@@ -78,6 +87,46 @@ kzUILayoutableNode* Holder(const std::string& name, engine::Node* child) {
         holder->addChild(child);
     }
     return holder;
+}
+
+kzUILayoutableScale9Sprite* TipBox(const std::string& tip, float widthInRefSizes) {
+    kzLabel* label = kzLabel::create(tip, engine::TextHAlignment::Center, static_cast<int>(kzUI::GetRefSize() * widthInRefSizes));
+    if (label == nullptr) {
+        return nullptr;
+    }
+    label->setColor(PALE);
+    return UI::CreateBox("box_bg.png", kzLoc::GetText("dyk_dyk"), label, 0);
+}
+
+// The tip's box; in landscape, of the wrapping widths the one whose box scales largest into the
+// tip's place.
+engine::Node* CreateTipBox(const std::string& tip, bool landscape) {
+    if (!landscape) {
+        return TipBox(tip, TIP_WIDTH_IN_REF_SIZES);
+    }
+    const kzGraphics* graphics = kzGraphics::Get();
+    const engine::Size viewport = graphics != nullptr ? graphics->resolution : engine::Size(1280, 720);
+    const float placeWidth = LANDSCAPE_TIP_PLACE_WIDTH * viewport.width;
+    const float placeHeight = LANDSCAPE_TIP_PLACE_HEIGHT * viewport.height;
+    kzUILayoutableScale9Sprite* best = nullptr;
+    float bestScale = 0;
+    for (float width : LANDSCAPE_TIP_WIDTHS_IN_REF_SIZES) {
+        kzUILayoutableScale9Sprite* box = TipBox(tip, width);
+        if (box == nullptr) {
+            continue;
+        }
+        const engine::Rect bounds = kzGraphics::ComputeIdentityBoundingBox(box, true);
+        if (bounds.size.width <= 0 || bounds.size.height <= 0) {
+            continue;
+        }
+        const float scale = std::min(placeWidth / bounds.size.width, placeHeight / bounds.size.height);
+        // A wider wrap only when it makes the box larger: a short tip keeps its narrow box.
+        if (best == nullptr || scale > bestScale * 1.001f) {
+            best = box;
+            bestScale = scale;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -180,10 +229,8 @@ void EOLNode::Layout() {
 
     int fontIndex = 0;
     const std::string name = _pack->GetNameAndFont(&fontIndex);
-    const kzLoc* loc = kzLoc::Get();
-    kzLabel* nameLabel = loc != nullptr && fontIndex > 0 && fontIndex < static_cast<int>(loc->GetFonts().size())
-                             ? kzLabel::createWithBMFont(loc->GetFonts()[static_cast<size_t>(fontIndex)], name)
-                             : kzLabel::create(name);
+    const std::string font = UI::FontOfIndex(fontIndex);
+    kzLabel* nameLabel = font.empty() ? kzLabel::create(name) : kzLabel::createWithBMFont(font, name);
     if (nameLabel != nullptr) {
         nameLabel->setColor(YELLOW);
     }
@@ -214,12 +261,7 @@ void EOLNode::Layout() {
              y, h.continueButton);
     AnimateContinueNode(_continueNode, 0, 0);
 
-    const int tipWidth = static_cast<int>(kzUI::GetRefSize() * TIP_WIDTH_IN_REF_SIZES);
-    kzLabel* tipLabel = kzLabel::create(_tip, engine::TextHAlignment::Center, tipWidth);
-    if (tipLabel != nullptr) {
-        tipLabel->setColor(PALE);
-    }
-    engine::Node* tipBox = tipLabel != nullptr ? UI::CreateBox("box_bg.png", kzLoc::GetText("dyk_dyk"), tipLabel, 0) : nullptr;
+    engine::Node* tipBox = CreateTipBox(_tip, landscape);
     engine::Node* pictureBox = nullptr;
     if (!_pack->HasTag("daily")) {
         const int sections = PlanetPictureNode::SectionsForLevels(completed, _pack->GetNbLevels());
@@ -235,7 +277,8 @@ void EOLNode::Layout() {
         if (tipBox != nullptr) {
             tipBox->setPosition(engine::Vec2());
             _AddNode(Holder("intel1", tipBox),
-                     Placement(engine::Vec2(0.835f, 0.6f), engine::Vec2(0.5f, 0.5f), engine::Size(-1, 0.25f), engine::Size(0.33f, -1)));
+                     Placement(engine::Vec2(0.835f, 0.6f), engine::Vec2(0.5f, 0.5f), engine::Size(-1, LANDSCAPE_TIP_PLACE_HEIGHT),
+                               engine::Size(LANDSCAPE_TIP_PLACE_WIDTH, -1)));
         }
         if (pictureBox != nullptr) {
             pictureBox->setPosition(engine::Vec2());
@@ -246,13 +289,31 @@ void EOLNode::Layout() {
         kzUILayoutableNode* intel = Holder("intel", tipBox);
         if (pictureBox != nullptr) {
             intel->addChild(pictureBox);
+            // Side by side, the two boxes are one row: one height, their titles on one line.
+            if (tipBox != nullptr) {
+                const float height = std::max(tipBox->getContentSize().height, pictureBox->getContentSize().height);
+                UI::SetBoxMinHeight(tipBox, height);
+                UI::SetBoxMinHeight(pictureBox, height);
+            }
         }
         _AddNode(intel, Placement(engine::Vec2(), engine::Vec2(0.5f, 0.5f), engine::Size(-1, -1), engine::Size(0.98f, -1)), y,
                  h.intel);
     }
+    if (_opened) {
+        _ShowAtRest();
+    }
+}
+
+void EOLNode::_ShowAtRest() {
+    GMMainMenu::ShowNode(_packNode, true);
+    for (kzUILayoutable* node : _nodes) {
+        GMMainMenu::ShowNode(node, true);
+    }
+    _counter->SetCompletedLevels(_completedAfter);
 }
 
 void EOLNode::Open(bool instant) {
+    _opened = true;
     const float a = instant ? 0 : DELAY_GLOBAL;
     const float b = instant ? 0 : DELAY_INNER_ANIM;
     GMMainMenu::ShowNode(_packNode, instant, 0, PACK_NODE_SHOW_DURATION, GMMainMenu::BUTTON_APPEAR_TWEEN);
@@ -303,7 +364,9 @@ kzUILayoutableNode* EOLNode::ContinueNode(std::function<void()> onPress, const s
     engine::MenuItemSprite* button =
         kzUIPopup::CreateButton(menu, kzLoc::GetText(textId.c_str()), std::move(onPress), kzUIPopupBtnType::RED, 1.0f);
     if (button != nullptr) {
-        kzUIPopup::AutoLayoutButton(button, r * 5, r * 0.2f);
+        const engine::Node* text = button->getChildByTag(kzUIPopup::BUTTON_CONTENT_TAG);
+        const float textWidth = text != nullptr ? text->getContentSize().width * text->getScaleX() : 0;
+        kzUIPopup::AutoLayoutButton(button, std::max(r * CONTINUE_TEXT_WIDTH, textWidth), r * CONTINUE_TEXT_HEIGHT);
     }
     for (const char* name : {"arrowL", "arrowR"}) {
         engine::Sprite* arrow = engine::Sprite::createWithSpriteFrameName("button_play.png");
@@ -326,12 +389,20 @@ void EOLNode::AnimateContinueNode(kzUILayoutableNode* continueNode, float delay,
         return;
     }
     const float r = kzUI::GetRefSize();
+    // The arrows keep their distance from the button's ends when a long word widens it.
+    const float usualHalfWidth = r * (CONTINUE_TEXT_WIDTH + 2.5f * CONTINUE_TEXT_HEIGHT) / 2;
+    float halfWidth = usualHalfWidth;
+    if (const engine::Node* menu = continueNode->getChildByTag(CONTINUE_MENU_TAG);
+        menu != nullptr && !menu->getChildren().empty()) {
+        halfWidth = std::max(halfWidth, menu->getChildren().front()->getContentSize().width / 2);
+    }
+    const float distance = ARROW_DISTANCE * r + halfWidth - usualHalfWidth;
     for (const auto& [name, side] : {std::pair<const char*, float>{"arrowL", -1.0f}, {"arrowR", 1.0f}}) {
         engine::Node* arrow = continueNode->getChildByName(name);
         if (arrow == nullptr) {
             continue;
         }
-        const engine::Vec2 target(side * ARROW_DISTANCE * r, arrow->getPositionY());
+        const engine::Vec2 target(side * distance, arrow->getPositionY());
         arrow->stopAllActions();
         arrow->setPositionX(3 * target.x);
         engine::ActionInterval* pulse = engine::Sequence::create(

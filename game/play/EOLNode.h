@@ -33,7 +33,8 @@ public:
     static EOLNode* create(Pack* pack, int level, int completedBefore, int completedAfter,
                            std::function<void()> onContinue, LevelStats* stats);
 
-    // Rebuilds every child for the current orientation, from the same figures and tip.
+    // Rebuilds every child for the current orientation, from the same figures and tip. Once
+    // opened, everything comes back at rest in its place: an opening is not played again.
     void Layout();
     // instant: the end-of-level animation was skipped, so nothing waits.
     void Open(bool instant);
@@ -58,6 +59,8 @@ protected:
 private:
     void _AddNode(kzUILayoutable* node, kzUILayout* layout);
     void _AddNode(kzUILayoutable* node, kzUILayout* layout, float& y, float height);
+    // Every node in its place and the counter at its new figure, at once and silently.
+    void _ShowAtRest();
 
     Pack* _pack = nullptr;
     int _level = 0;
@@ -72,4 +75,5 @@ private:
     kzUILayoutableNode* _continueNode = nullptr;
     LevelCounterNode* _counter = nullptr;
     LevelStatsNode* _statsNode = nullptr;
+    bool _opened = false;
 };

@@ -55,6 +55,7 @@ bool FullGrid::Load(Level* level) {
 
 void FullGrid::Unload() {
     stopAllActions();
+    m_startAnimRunning = false;
     m_items.Unload();
     m_level = nullptr;
 }
@@ -81,7 +82,8 @@ void FullGrid::Layout(const engine::Rect& rect) {
                                  getPositionY() + m_fitZoom * (m_localBounds.origin.y + m_localBounds.size.height / 2));
     m_centredPosition = engine::Vec2(rect.origin.x + rect.size.width / 2 - boxCentre.x,
                                      rect.origin.y + rect.size.height / 2 - boxCentre.y);
-    stopAllActions();
+    // Only the place changes: the board's own actions (the start animation's steps, the end of
+    // a level's) carry on where the board now is.
     setPosition(m_centredPosition);
 }
 
@@ -92,7 +94,6 @@ void FullGrid::_ScaleAboutOrigin(float zoom) {
 
 void FullGrid::ResetPosition() {
     _ScaleAboutOrigin(m_fitZoom);
-    stopAllActions();
     setPosition(m_centredPosition);
 }
 
@@ -164,18 +165,44 @@ void FullGrid::PlayStartAnim() {
             engine::FadeTo::create(START_anim_single_grid, 255),
             kzTween::Tween(engine::ScaleTo::create(START_anim_single_grid, 1.0f), TWEEN_SINE_OUT)));
     };
-    const auto itemIn = [this](const GridItemPos& pos) {
-        const CType type = GridItems::ShownType(m_level->GetCell(pos.coords)->current, m_hideNoLightMarks, m_hideNoBlockMarks);
-        if (pos.item->_shownType != type) {
-            pos.item->TransitionTo(type, false);
-        }
-    };
+    const auto itemIn = [this](const GridItemPos& pos) { _ShowItem(pos); };
+    m_startAnimRunning = true;
     runAction(engine::Sequence::create(
         engine::CallFunc::create([this, backgroundIn]() { _RunOnGridItems(ANIM_RANDOM, START_dur_appear_grid, nullptr, backgroundIn); }),
         engine::DelayTime::create(START_delay_items),
         engine::CallFunc::create([this, itemIn]() { _RunOnGridItems(ANIM_RANDOM, START_dur_appear_items, nullptr, itemIn); }),
-        engine::DelayTime::create(START_delay_after_items),
-        engine::CallFunc::create([this]() { ForceHideRayNodes(false); })));
+        engine::DelayTime::create(START_delay_after_items), engine::CallFunc::create([this]() {
+            ForceHideRayNodes(false);
+            m_startAnimRunning = false;
+        })));
+}
+
+void FullGrid::_ShowItem(const GridItemPos& pos) {
+    const CType type = GridItems::ShownType(m_level->GetCell(pos.coords)->current, m_hideNoLightMarks, m_hideNoBlockMarks);
+    if (pos.item->_shownType != type) {
+        pos.item->TransitionTo(type, false);
+    }
+}
+
+void FullGrid::FinishStartAnim() {
+    if (!m_startAnimRunning || m_level == nullptr) {
+        return;
+    }
+    // Only the start animation's steps run on the board itself.
+    stopAllActions();
+    const int width = m_level->GetWidth();
+    const int height = m_level->GetHeight();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            GridItem* item = m_items.GetItem(x, y);
+            item->_bg->stopAllActions();
+            item->_bg->setOpacity(255);
+            item->_bg->setScale(1.0f);
+            _ShowItem({item, Coords{x, y}});
+        }
+    }
+    ForceHideRayNodes(false);
+    m_startAnimRunning = false;
 }
 
 void FullGrid::_RunOnGridItems(AnimMode mode, float duration, const ItemFunction& now, const ItemFunction& later) {

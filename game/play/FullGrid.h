@@ -47,6 +47,10 @@ public:
     engine::Vec2 GetCellCenter(const engine::Vec2& cell) const;
     Coords PixelToCell(const engine::Vec2& point) const;
     void PlayStartAnim();
+    // Ends the start animation at once: every tile in, every item shown, the rays released.
+    void FinishStartAnim();
+    // From PlayStartAnim until the rays are released: the level is not all shown yet.
+    bool IsStartAnimRunning() const { return m_startAnimRunning; }
     void ForceHideRayNodes(bool hidden);
     void ToggleRemoveIndicators(CType type);
     void SetRemoveIndicators(CType type, bool hide);
@@ -68,6 +72,7 @@ private:
     FullGrid() = default;
     bool _Init(const std::string& name);
     void _ScaleAboutOrigin(float zoom);
+    void _ShowItem(const GridItemPos& pos);
 
     Level* m_level = nullptr;
     float m_fitZoom = 1.0f;
@@ -79,4 +84,5 @@ private:
     engine::Rect m_localBounds;
     bool m_hideNoLightMarks = false;
     bool m_hideNoBlockMarks = false;
+    bool m_startAnimRunning = false;
 };

@@ -15,6 +15,7 @@
 #include "game/progress/PackSave.h"
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
+#include "game/progress/SaveRanges.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
@@ -329,14 +330,18 @@ void GMGame::LevelChanged() {
     }
 }
 
-bool GMGame::_CanChangeCell(const Coords& cell) {
+bool GMGame::_IsBoardReady() const {
+    return m_grid != nullptr && !m_grid->IsStartAnimRunning() && m_input.IsBarSettled();
+}
+
+bool GMGame::_CanChangeCell(const Coords& cell, CType type) {
     if (m_level == nullptr || m_level->GetCell(cell) == nullptr) {
         return false;
     }
     if (!IsTutorial() || m_tutorial.IsCellModifiable(cell)) {
         return true;
     }
-    m_tutorial.PressedInvalidCell(cell, m_input.typeToSet);
+    m_tutorial.PressedInvalidCell(cell, type);
     return false;
 }
 
@@ -352,13 +357,16 @@ void GMGame::Update(float dt) {
         case GS_PLAYING:
             m_tutorialHintShowErrors.Update(dt);
             if (SaveData::Main != nullptr) {
-                SaveData::Main->gamePlayTime += dt;
+                SaveData::Main->gamePlayTime = SaveRanges::AddSeconds(SaveData::Main->gamePlayTime, dt);
             }
             if (!m_inGameMenu.IsSubMenuOpen()) {
                 // Read only while the stroke can be applied: a stroke that the submenu ends is
-                // released (and recorded) once the submenu closes.
-                m_input.Update(dt, [this](const Coords& cell) { return _CanChangeCell(cell); });
-                m_stats.time += dt;
+                // released (and recorded) once the submenu closes. The board answers once it
+                // shows the whole level and the bar beside it answers too.
+                if (_IsBoardReady()) {
+                    m_input.Update(dt, [this](const Coords& cell, CType type) { return _CanChangeCell(cell, type); });
+                }
+                m_stats.time = SaveRanges::AddSeconds(m_stats.time, dt);
                 _CheckInput();
                 _CheckForEOL(dt);
             }
@@ -442,6 +450,11 @@ void GMGame::_CompleteLevel() {
     m_highlighter.Stop();
     m_inGameMenu.SetState(InGameMenu::HIDDEN, true, 0);
     m_input.SetEnabled(false, false);
+    // A level solved before its start animation ended: what it still holds back (the rays)
+    // would come out over the end of the level instead of going with the board.
+    if (m_grid != nullptr) {
+        m_grid->FinishStartAnim();
+    }
     m_eolAnim.Start(m_grid);
 }
 
@@ -453,28 +466,39 @@ void GMGame::_OpenEndOfLevelScreen() {
         app->GetAchievements().CheckAll(m_level->GetWidth(), m_pack->GetLevelDiff(static_cast<unsigned>(m_levelIndex)), &m_stats);
     }
     if (m_pack != nullptr) {
+        // The counters speak of buttons the player has been offered: only with the whole menu.
+        const bool allButtons = Tutorial::GetInGameMenuState(_s_pack_id, _s_level_id) == Tutorial::MENU_ALL_BUTTONS;
         if (EOLNode* screen = EOLNode::create(m_pack, m_levelIndex, m_completedBefore, m_completedAfter,
-                                              [this] { ContinueAfterEndOfLevel(); }, &m_stats)) {
+                                              [this] { ContinueAfterEndOfLevel(); }, allButtons ? &m_stats : nullptr)) {
             addChild(screen, EOL_SCREEN_Z, EOL_SCREEN_TAG);
             screen->Open(m_eolAnim.GetState() == EOLAnim::SKIPPED);
         }
     }
-    // Every completion counts down to the rate prompt, though only one popup opens at a time.
+    _OpenEndOfLevelPrompt();
+}
+
+void GMGame::_OpenEndOfLevelPrompt() {
+    // The rate prompt first; the too-easy prompt, when due, waits for a screen without it.
     RateUs rate(SaveData::Main != nullptr ? &SaveData::Main->rateUs : nullptr);
-    kzUIPopup* ratePrompt = rate.LevelCompleted();
-    if (kzUIPopup* popup = m_tooEasy.WantPopup()) {
+    kzUIPopup* popup = rate.LevelCompleted();
+    if (popup != nullptr) {
+        AddUIEvent("rate", "open");
+    } else if ((popup = m_tooEasy.WantPopup()) != nullptr) {
         AddUIEvent("tooeasy", "");
-        // An opened popup deletes itself once closed: the pointer is forgotten from then on.
-        popup->params.onClose = [this] { m_eolPopup = nullptr; };
-        m_eolPopup = popup->Open();
-        delete ratePrompt;
+    }
+    if (popup == nullptr) {
         return;
     }
-    if (ratePrompt != nullptr) {
-        AddUIEvent("rate", "open");
-        ratePrompt->params.onClose = [this] { m_eolPopup = nullptr; };
-        m_eolPopup = ratePrompt->Open();
-    }
+    popup->params.position = EOL_PROMPT_POSITION;
+    popup->params.maxHeight = EOL_PROMPT_MAX_HEIGHT;
+    popup->params.fullscreenBg = false;
+    popup->params.offset = engine::Vec2();
+    // On the screen's own layer: the continue button beside it still answers, and closes it on
+    // the way to the next level.
+    popup->params.buttonLayer = 0;
+    // An opened popup deletes itself once closed: the pointer is forgotten from then on.
+    popup->params.onClose = [this] { m_eolPopup = nullptr; };
+    m_eolPopup = popup->Open();
 }
 
 void GMGame::ContinueAfterEndOfLevel() {
@@ -580,8 +604,9 @@ bool GMGame::UICallback(const std::string& message) {
         AddUIEvent("retry", "ask");
         kzUIPopup* popup = kzUIPopup::Create("retry");
         popup->params.text = kzLoc::GetText("retry");
-        // Its buttons send "retry:yes" and "retry:no".
+        // Its buttons send "retry:yes" and "retry:no"; the back key answers no.
         popup->params.buttons = kzUIPopupButtons::YesNo;
+        popup->params.backCloses = true;
         popup->Open();
         return true;
     }
@@ -643,12 +668,12 @@ bool GMGame::_HandlePlayMessage(const std::string& message) {
     } else if (message == "undo") {
         AddUIEvent("undo", "");
         if (m_undo.Clicked(m_level.get())) {
-            ++m_stats.undos;
+            m_stats.undos = SaveRanges::Increment(m_stats.undos);
         }
     } else if (message == "hint") {
         AddUIEvent("hint", "");
         if (m_hint.Clicked()) {
-            ++m_stats.hints;
+            m_stats.hints = SaveRanges::Increment(m_stats.hints);
         }
     }
     return true;
@@ -718,7 +743,6 @@ void GMGame::OnResolutionChange() {
     }
     if (auto* screen = dynamic_cast<EOLNode*>(getChildByTag(EOL_SCREEN_TAG))) {
         screen->Layout();
-        screen->Open(true);
     }
 }
 

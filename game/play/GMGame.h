@@ -48,6 +48,11 @@ public:
     static constexpr int EOL_SCREEN_TAG = 913246;
     // Above the board and the play screen's bars.
     static constexpr int EOL_SCREEN_Z = 90;
+    // The prompts of the end-of-level screen sit at the bottom of the screen.
+    static constexpr int EOL_PROMPT_POSITION = 2;
+    // The end-of-level prompts' largest height, a share of the safe height: the room the
+    // landscape column leaves below its continue button, which portrait leaves as well.
+    static constexpr float EOL_PROMPT_MAX_HEIGHT = 0.22f;
     // The share of the safe area's smaller side kept free around the board.
     static constexpr float BOARD_MARGIN = 0.015f;
 
@@ -101,8 +106,11 @@ public:
     LevelNumber& GetLevelNumber() { return m_levelNumber; }
     TutorialHintShowErrors& GetTutorialHintShowErrors() { return m_tutorialHintShowErrors; }
     TooEasy& GetTooEasy() { return m_tooEasy; }
+    kzUIPopup* GetEndOfLevelPrompt() const { return m_eolPopup; }
     const Stroke& GetStroke() const { return m_stroke; }
     InGameMenu& GetInGameMenu() { return m_inGameMenu; }
+    // The mode's own glows (the tutorial's), apart from the hint's.
+    Highlighter& GetHighlighter() { return m_highlighter; }
     EOLAnim& GetEOLAnim() { return m_eolAnim; }
     int GetCompletedBefore() const { return m_completedBefore; }
     int GetCompletedAfter() const { return m_completedAfter; }
@@ -126,8 +134,13 @@ private:
     // Messages that change the board or the checkpoint act only while the level is played.
     bool _HandlePlayMessage(const std::string& message);
     void _OpenEndOfLevelScreen();
+    // The rate or too-easy prompt that comes with the end-of-level screen, when one is due.
+    void _OpenEndOfLevelPrompt();
     void _ChangeEOLState(int state);
-    bool _CanChangeCell(const Coords& cell);
+    // The level is all shown and the bar's buttons are in place: the board takes touches.
+    bool _IsBoardReady() const;
+    // On a tutorial level a refused cell is explained for the type the touch would have painted.
+    bool _CanChangeCell(const Coords& cell, CType type);
     static int _CompletedTotal();
 
     Hint m_hint;

@@ -292,6 +292,7 @@ void Hint::_OpenPopup(const char* textId, RC* rc, CType type, std::function<void
     popup->params.buttonLayer = 1;
     popup->params.hideLowerPopups = true;
     popup->params.tapOutsideCloses = true;
+    popup->params.backCloses = true;
     popup->params.onClose = [this, onClosed = std::move(onClosed)] {
         _Clear();
         if (onClosed) {

@@ -169,9 +169,9 @@ void InGameMenu::SetLevelInfo(Pack* pack) {
     }
     int fontIndex = 0;
     const std::string name = pack->GetNameAndFont(&fontIndex);
-    const kzLoc* loc = kzLoc::Get();
-    if (loc != nullptr && fontIndex > 0 && static_cast<size_t>(fontIndex) < loc->GetFonts().size()) {
-        m_packName->setBMFontFilePath(loc->GetFonts()[static_cast<size_t>(fontIndex)]);
+    const std::string font = UI::FontOfIndex(fontIndex);
+    if (!font.empty()) {
+        m_packName->setBMFontFilePath(font);
     }
     m_packName->setString(name);
     _FitPackName();
@@ -189,8 +189,7 @@ void InGameMenu::OpenSubMenu() {
     }
     kzUILayoutableNode* node = kzUILayoutableNode::create("submenu");
     kzUILayoutableMenu* menu = kzUI::CreateMenu(node, "igm_sm");
-    const kzButtonLayerSelector* layers = kzButtonLayerSelector::Get();
-    menu->layer = (layers != nullptr ? layers->currentLayer : 0) + 1;
+    menu->layer = kzButtonLayerSelector::LayerAboveCurrent();
     UI::CreateButton(
         menu, "play", kzLoc::GetText("resume"),
         [this] {
@@ -259,12 +258,18 @@ void InGameMenu::_OpenHowToPlay() {
 
 void InGameMenu::_OpenSettings() {
     AddUIEvent("settings");
-    const kzButtonLayerSelector* layers = kzButtonLayerSelector::Get();
     // The submenu holds the current layer; the settings popup opens above it.
-    const int layer = (layers != nullptr ? layers->currentLayer : 0) + 1;
+    const int layer = kzButtonLayerSelector::LayerAboveCurrent();
     kzUIPopup* popup = kzUIPopup::Create("settings");
     popup->params.buttons = kzUIPopupButtons::OkNoUIMessage;
     popup->params.additionalNode = Settings::CreateSettingsMenu(layer, false);
+    // Eleven rows fitted into the text width's height come out too small to read in landscape:
+    // they take most of the safe height instead, the rest left to the OK button and the box.
+    const kzGraphics* graphics = kzGraphics::Get();
+    const float safeHeight = graphics != nullptr ? graphics->resolution.height : 0;
+    popup->params.additionalNodeLines = SETTINGS_ROWS_HEIGHT * safeHeight /
+                                        kzUIPopup::ScaleDependingOnFontAndAspectRatio(popup->params.scale) /
+                                        kzUIPopup::LINE_HEIGHT_WITHOUT_TEXT;
     popup->params.buttonLayer = layer;
     _SetBoxOf(popup->params);
     popup->Open();

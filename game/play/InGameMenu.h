@@ -34,6 +34,8 @@ public:
     static constexpr float BOX_WIDTH_PORTRAIT = 0.7f;
     static constexpr float TEXT_WIDTH_LANDSCAPE = 0.7f;
     static constexpr float TEXT_WIDTH_PORTRAIT = 0.6f;
+    // The settings popup's rows, in safe heights (or less, where the text width is narrower).
+    static constexpr float SETTINGS_ROWS_HEIGHT = 0.8f;
 
     InGameMenu(Hint& hint, ShowErrors& showErrors);
 

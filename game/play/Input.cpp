@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/model/Cell.h"
+#include "game/menu/GMMainMenu.h"
 #include "game/model/Level.h"
 #include "game/play/InputBarNode.h"
 #include "kzlib/ui/kzButtonLayerSelector.h"
@@ -106,9 +107,15 @@ void Input::Layout(const engine::Rect& viewportRect, bool indicatorsHelp) {
         m_bar->setVisible(false);
         return;
     }
-    m_bar->setVisible(true);
     const kzGraphics* graphics = kzGraphics::Get();
     m_bar->Layout(graphics != nullptr ? graphics->orientation : kzGraphics::LANDSCAPE, viewportRect, indicatorsHelp);
+    // A layout keeps the bar as it is: shown while the input is on, away (over the end of a
+    // level, say) while it is off.
+    if (m_enabled) {
+        GMMainMenu::ShowNode(m_bar, true);
+    } else {
+        GMMainMenu::HideNode(m_bar, true);
+    }
 }
 
 void Input::SetEnabled(bool enabled, bool instant) {
@@ -123,6 +130,8 @@ void Input::SetEnabled(bool enabled, bool instant) {
         cellToSet = Coords::Invalid;
     }
 }
+
+bool Input::IsBarSettled() const { return m_bar == nullptr || m_bar->IsSettled(); }
 
 CType Input::Inverted(CType type) {
     switch (type) {
@@ -147,23 +156,27 @@ void Input::Update(float, const CellFilter& filter) {
 void Input::_ReadTouch(const CellFilter& filter) {
     kzInput* input = kzInput::Get();
     const kzButtonLayerSelector* layers = kzButtonLayerSelector::Get();
-    if (input == nullptr || !m_pixelToCell || (layers != nullptr && layers->currentLayer != 0)) {
+    if (input == nullptr || !m_pixelToCell) {
         return;
     }
     const std::vector<kzGesture*> gestures = input->GetGestures(false);
-    if (gestures.size() != 1 || gestures[0]->positions.empty()) {
+    if ((layers != nullptr && layers->currentLayer != 0) || gestures.size() != 1 || gestures[0]->positions.empty()) {
+        // A second finger or a popup ends the stroke for good: the finger left on the board
+        // starts nothing until it is lifted and put down again.
+        cellToSet = Coords::Invalid;
         return;
     }
     const kzGesture& gesture = *gestures[0];
     if (gesture.justDown) {
         const Coords cell = m_pixelToCell(gesture.positions.front().position);
-        if (filter && !filter(cell)) {
+        const CType type = gesture.source == 1 ? Inverted(selectedType) : selectedType;
+        if (filter && !filter(cell, type)) {
             cellToSet = Coords::Invalid;
             hoveredCell = Coords::Invalid;
         } else {
             cellToSet = cell;
             hoveredCell = cell;
-            typeToSet = gesture.source == 1 ? Inverted(selectedType) : selectedType;
+            typeToSet = type;
         }
     }
     if (!gesture.justUp && cellToSet != Coords::Invalid) {

@@ -22,7 +22,8 @@ public:
 
     using PixelToCell = std::function<Coords(const engine::Vec2&)>;
     using RemoveIndicator = std::function<void(CType)>;
-    using CellFilter = std::function<bool(const Coords&)>;
+    // Whether the touched cell may take the type the touch would paint.
+    using CellFilter = std::function<bool(const Coords&, CType)>;
 
     void Install(engine::Node* barParent, PixelToCell pixelToCell, RemoveIndicator removeIndicator);
     void Uninstall();
@@ -42,6 +43,8 @@ public:
     static CType Inverted(CType type);
 
     bool IsEnabled() const { return m_enabled; }
+    // The bar's buttons all take taps (true without a bar).
+    bool IsBarSettled() const;
     const engine::Rect& GetRect() const { return m_rect; }
     InputBarNode* GetBar() const { return m_bar; }
 

@@ -80,11 +80,9 @@ bool InputBarNode::_Init(int inputMode, SelectFunction select, RemoveIndicatorFu
     for (CType type : ORDER) {
         InputBarItem item;
         item.type = type;
-        item.button = kzUILayoutableMenuItemSprite::createWithSpriteFrameOrAnim(
-            "button_" + GridItem::SpriteNameFromType(type, true), [this, type](engine::Ref*) { Press(type); });
+        item.button =
+            UI::CreateButtonIcon(menu, "button_" + GridItem::SpriteNameFromType(type, true), [this, type] { Press(type); }, BUTTON);
         item.button->setScale(1.3f);
-        item.button->setCascadeOpacityEnabled(true);
-        menu->addChild(item.button);
         if (type == CT_LIGHT || type == CT_BLOCK) {
             item.countLabel = font.empty() ? kzLabel::create("0", engine::TextHAlignment::Right)
                                            : kzLabel::createWithBMFont(font, "0", engine::TextHAlignment::Right);
@@ -112,15 +110,15 @@ bool InputBarNode::_Init(int inputMode, SelectFunction select, RemoveIndicatorFu
             }
         }
         if (IsMark(type)) {
-            item.removeButton = kzUILayoutableMenuItemSprite::createWithSpriteFrameOrAnim(
-                "button_remove", [this, type](engine::Ref*) {
+            item.removeButton = UI::CreateButtonIcon(
+                menu, "button_remove",
+                [this, type] {
                     if (m_removeIndicator) {
                         m_removeIndicator(type);
                     }
-                });
-            item.removeButton->setCascadeOpacityEnabled(true);
+                },
+                BUTTON);
             item.removeButton->setVisible(false);
-            menu->addChild(item.removeButton);
         }
         m_items.push_back(item);
     }
@@ -248,7 +246,9 @@ void InputBarNode::_PlaceItems() {
                 item.targetLabel->setPosition(x - 0.13f * h, -y0 - 1.2f * h);
             }
         } else if (item.type == CT_NOT_BLOCK && item.countLabel != nullptr) {
-            const float scale = landscape ? 0.4f : 0.55f;
+            // The landscape bar is drawn smaller than the portrait one: the same text size there
+            // would be too small to read.
+            const float scale = landscape ? HELP_TEXT_SCALE_LANDSCAPE : HELP_TEXT_SCALE_PORTRAIT;
             item.countLabel->setAnchorPoint(engine::Vec2(0.5f, 1));
             item.countLabel->setScale(scale);
             item.countLabel->setMaxLineWidth(4 * w / scale);
@@ -259,12 +259,12 @@ void InputBarNode::_PlaceItems() {
         }
         item.basePosition = item.button->getPosition();
     }
-    if (landscape) {
-        m_lightBlockTooltip->setPosition(step, 0.7f * h);
-        m_markTooltip->setPosition(step, -1.7f * h);
-    } else {
-        m_lightBlockTooltip->setPosition(2 * step, 0.7f * h);
-        m_markTooltip->setPosition(2 * step, 0.7f * h);
+    // A tooltip whose label could not be made is simply not there.
+    if (m_lightBlockTooltip != nullptr) {
+        m_lightBlockTooltip->setPosition(landscape ? step : 2 * step, 0.7f * h);
+    }
+    if (m_markTooltip != nullptr) {
+        m_markTooltip->setPosition(landscape ? step : 2 * step, landscape ? -1.7f * h : 0.7f * h);
     }
 }
 
@@ -317,6 +317,15 @@ void InputBarNode::SetEnabled(bool on, bool instant) {
         }
         delay += START_DELAY_STEP;
     }
+}
+
+bool InputBarNode::IsSettled() const {
+    for (const InputBarItem& item : m_items) {
+        if (item.active && item.button->getNumberOfRunningActions() > 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool InputBarNode::_AnyTouchDown() const {

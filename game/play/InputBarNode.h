@@ -29,6 +29,9 @@ public:
     static constexpr float HELP_TEXT_FADE_OUT = 0.1f;
     static constexpr float INDICATOR_REMOVER_FADE_IN = 0;
     static constexpr float INDICATOR_REMOVER_FADE_OUT = 0;
+    // The indicator help text under the mark buttons, in both orientations.
+    static constexpr float HELP_TEXT_SCALE_LANDSCAPE = 0.55f;
+    static constexpr float HELP_TEXT_SCALE_PORTRAIT = 0.55f;
     // A press longer than this shows the tooltip (and a mark's remove button).
     static constexpr float LONG_PRESS = 0.16f;
 
@@ -42,6 +45,8 @@ public:
     void Highlight(CType type);
     void Layout(int orientation, const engine::Rect& rect, bool help);
     void SetEnabled(bool on, bool instant);
+    // Every offered button has come in and sits where a finger finds it.
+    bool IsSettled() const;
     void update(float dt) override;
     // A press on the type's button, as the button itself does.
     void Press(CType type);

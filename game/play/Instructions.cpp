@@ -42,7 +42,7 @@ std::vector<engine::Node*> Instructions::CreateNodes(std::vector<InstructionsIte
         engine::Node* node = item.node;
         if (!item.text.empty() || node == nullptr) {
             if (node != nullptr) {
-                kzLogError("Error: text and node, not logical!");
+                kzLogError("text and node, not logical!");
             }
             kzLabel* label = kzLabel::create(item.text, engine::TextHAlignment::Center, 0, engine::Vec2());
             if (label == nullptr) {
@@ -71,7 +71,7 @@ float Instructions::Layout(const engine::Rect& rect, std::vector<engine::Node*>&
     }
     if (rect.size.height <= TOP_MARGIN) {
         // Not even the top margin fits: no shrinking could ever make the items fit.
-        kzLogError("Error: will never work!");
+        kzLogError("will never work!");
         return 0;
     }
     float shrink = 1.0f;

@@ -23,7 +23,7 @@ std::string LevelStatsNode::TimeText(float seconds) {
     int h = 0;
     int m = 0;
     int s = 0;
-    kzGenerics::ConvertToHMS(static_cast<int>(seconds), h, m, s);
+    kzGenerics::ConvertToHMS(static_cast<int>(LevelStats::ClampTime(seconds)), h, m, s);
     char text[32];
     std::snprintf(text, sizeof(text), "%d:%02d", h * 60 + m, s);
     return text;

@@ -6,6 +6,7 @@
 #include "game/play/Hint.h"
 #include "game/play/Instructions.h"
 #include "game/progress/LevelStats.h"
+#include "game/progress/SaveRanges.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzMenuItemSprite.h"
 
@@ -26,7 +27,7 @@ void ShowErrors::SetOn(bool on, bool countUse) {
         return;
     }
     if (countUse) {
-        ++m_stats->showErrors;
+        m_stats->showErrors = SaveRanges::Increment(m_stats->showErrors);
     }
     m_hint->Show(false, HINT_BUTTON, nullptr);
     Level* level = m_hint->GetGame() != nullptr ? m_hint->GetGame()->GetLevel() : nullptr;

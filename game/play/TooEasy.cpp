@@ -21,5 +21,7 @@ kzUIPopup* TooEasy::WantPopup() {
 kzUIPopup* TooEasy::Popup() {
     kzUIPopup* popup = kzUIPopup::Create(POPUP_NAME);
     popup->params.text = kzLoc::GetText("tooeasy");
+    // Its button only closes it.
+    popup->params.buttons = kzUIPopupButtons::OkNoUIMessage;
     return popup;
 }

@@ -130,6 +130,7 @@ kzUIPopup* Tutorial::TapInvalidPopup(const std::string& text) {
     popup->params.position = 0;
     popup->params.fullscreenBg = false;
     popup->params.tapOutsideCloses = true;
+    popup->params.backCloses = true;
     return popup;
 }
 
@@ -156,6 +157,9 @@ void Tutorial::Init(const std::string& packId, int level) {
 }
 
 void Tutorial::Start(Level* level, Input& input) {
+    // Every attempt shows the level's texts again, a restart too: hidden before it, they count
+    // as never hidden.
+    m_hiddenOnce = false;
     m_running = !m_rules.cellsToSet.empty();
     if (level == nullptr || m_rules.cellsToSet.empty()) {
         return;
@@ -212,7 +216,8 @@ void Tutorial::_HighlightCellsToSetAndInputBar(CType type) {
     if (m_game == nullptr || m_game->GetLevel() == nullptr) {
         return;
     }
-    Highlighter& highlighter = m_game->GetHint().GetHighlighter();
+    // The mode's own glows: the hint's (a wrong piece's red line) stay while it is explained.
+    Highlighter& highlighter = m_game->GetHighlighter();
     highlighter.Stop();
     CType remembered = CT_NONE;
     for (const Coords& coords : m_rules.cellsToSet) {
@@ -247,7 +252,9 @@ void Tutorial::Update(float) {
                 // goes now, or it would be handled again every frame.
                 _TakeBack(coords);
             }
-            PressedInvalidCell(coords, wrong);
+            // The hint explains the piece; the notices about given pieces would speak of one
+            // that is not there.
+            _HighlightCellsToSetAndInputBar(wrong);
             return;
         }
     }

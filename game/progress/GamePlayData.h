@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/menu/DidYouKnowSave.h"
+#include "game/progress/DidYouKnowSave.h"
 #include "kzlib/save/kzSerializable.h"
 
 // Play options and lifetime counters.

@@ -1,5 +1,8 @@
 #include "game/progress/LevelStats.h"
 
+#include <algorithm>
+#include <cmath>
+
 LevelStats::LevelStats() {
     _AddField("_time", time);
     _AddField("_undos", undos);
@@ -15,3 +18,5 @@ void LevelStats::Reset() {
     showErrors = 0;
     usedIndicators = false;
 }
+
+float LevelStats::ClampTime(float seconds) { return std::isnan(seconds) ? 0.0f : std::clamp(seconds, 0.0f, MAX_TIME); }

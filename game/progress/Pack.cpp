@@ -22,7 +22,8 @@
 //             every row and every column holds exactly one '*' and one 'X'.
 //
 // A line that is not such an object, or has no id or no playable level, is skipped with an
-// error; so is a level that breaks the rules above (the pack keeps its other levels).
+// error; so is a level that breaks the rules above (the pack keeps its other levels). Levels
+// past Pack::MAX_LEVELS are not read.
 //
 // The daily file lists every rotation day 0..D-1 with every index 0..P-1; the number of
 // days D and of packs per day P come from the highest day and index among its ids.
@@ -86,6 +87,11 @@ Pack::Pack(const std::string& line) {
     const Json::Value& levels = root["levels"];
     if (levels.isArray()) {
         for (Json::ArrayIndex i = 0; i < levels.size(); ++i) {
+            if (i == MAX_LEVELS) {
+                kzLogError("pack %s: %u levels, more than the %u a pack may hold: the rest is not read", m_id.c_str(),
+                           levels.size(), MAX_LEVELS);
+                break;
+            }
             const Json::Value& level = levels[i];
             if (!level.isObject()) {
                 kzLogError("pack %s: level %u is not an object", m_id.c_str(), i);

@@ -14,6 +14,10 @@ class PackSave;
 // is a copy of a daily source with its own id and day.
 class Pack {
 public:
+    // The most levels a pack's grid shows, twenty times a shipped pack's; the rest of a longer
+    // list is not read.
+    static constexpr unsigned MAX_LEVELS = 1000;
+
     struct SLevel {
         std::string cells;
         std::vector<std::string> rows;  // split from cells when the line is read, to check the level

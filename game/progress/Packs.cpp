@@ -91,7 +91,8 @@ bool Packs::_IsPackIdOfItsKind(const std::string& id, bool daily) {
     }
     int day = 0;
     int index = 0;
-    return _ExtractIdAndPackPerDayFromDailyId(id, day, index, true) && day >= 0;
+    return _ExtractIdAndPackPerDayFromDailyId(id, day, index, true) && day >= 0 && day <= MAX_ROTATION_DAY &&
+           index < MAX_PACKS_PER_DAY;
 }
 
 bool Packs::IsLoaded() {
@@ -166,6 +167,8 @@ void Packs::_FillDays() {
     // Before the daily file is read there is nothing to list yet.
     m_dayListsFilled = m_packsPerDay > 0;
     const std::time_t now = _Now();
+    int missing = 0;
+    std::string firstMissing;
     for (int d = 0; d < DAYS_SHOWN; ++d) {
         const DailyCalendar::Date date = DailyCalendar::LocalDateDaysAgo(now, d);
         const int n = DailyCalendar::DayNumber(date);
@@ -173,13 +176,20 @@ void Packs::_FillDays() {
             const std::string id = DailyId(saveable_pack_format, n, i);
             Pack* pack = GetPack(id);
             if (!pack) {
-                kzLogError("no daily source for %s", id.c_str());
+                if (missing++ == 0) {
+                    firstMissing = id;
+                }
                 continue;
             }
             pack->SetDailyName(date.dayOfMonth, date.month, n);
             pack->SetDailyDay(n);
             m_dayLists[static_cast<size_t>(d)].push_back(pack);
         }
+    }
+    // One line for an incomplete rotation, however many days and packs it leaves out.
+    if (missing > 0) {
+        kzLogError("no daily source for %s%s", firstMissing.c_str(),
+                   missing > 1 ? (" and " + std::to_string(missing - 1) + " more").c_str() : "");
     }
 }
 

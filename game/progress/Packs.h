@@ -21,6 +21,9 @@ public:
     static constexpr int DAYS_SHOWN = 14;
     static constexpr const char* source_pack_format = "d-%06d-%02d";
     static constexpr const char* saveable_pack_format = "D-%06d-%02d";
+    // A daily source's rotation day and index fit the digits of its id.
+    static constexpr int MAX_ROTATION_DAY = 999'999;
+    static constexpr int MAX_PACKS_PER_DAY = 100;
 
     Packs();
     ~Packs() override;

@@ -5,8 +5,10 @@
 #include <set>
 #include <utility>
 
+#include "game/model/Level.h"
 #include "game/progress/Pack.h"
 #include "game/progress/Packs.h"
+#include "game/progress/SaveRanges.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzTest.h"
 #include "kzlib/core/kzLog.h"
@@ -22,12 +24,6 @@
 SaveData* SaveData::Main = nullptr;
 
 namespace {
-
-// Counts come from a save that may have been edited: what is added to them stops at the int
-// range instead of overflowing.
-int AddToCount(int count, long long n) {
-    return static_cast<int>(std::clamp<long long>(count + n, INT_MIN, INT_MAX));
-}
 
 // Daily pack saves kept: the fourteen days the menus show, plus a margin.
 int DailyPackSaveLimit(const Packs& packs) {
@@ -179,7 +175,7 @@ void SaveData::DecMusic() {
 }
 
 void SaveData::AddHints(int n) {
-    nine.Set(AddToCount(nine.Get(), n));
+    nine.Set(SaveRanges::AddToCount(nine.Get(), n));
 }
 
 PackSave* SaveData::GetPackSave(Pack* pack) {
@@ -290,14 +286,14 @@ void SaveData::AddCompletedLevel(Pack* pack, int level, LevelStats& stats) {
             kzLogError("invalid size for completedlevel");
         }
         int& count = (pack->IsDaily() ? completedDaily : completedClassic)[size];
-        count = std::min(AddToCount(count, 1), _MostCompletable(pack->IsDaily(), size));
+        count = std::min(SaveRanges::AddToCount(count, 1), _MostCompletable(pack->IsDaily(), size));
         save->completed[static_cast<size_t>(level)] = true;
     }
     if (stats.usedIndicators) {
-        gamePlayData.nbLevelsUsingIndicators = AddToCount(gamePlayData.nbLevelsUsingIndicators, 1);
+        gamePlayData.nbLevelsUsingIndicators = SaveRanges::AddToCount(gamePlayData.nbLevelsUsingIndicators, 1);
     }
-    gamePlayData.nbHintsUsed = AddToCount(gamePlayData.nbHintsUsed, stats.hints);
-    gamePlayData.nbShowErrorsUsed = AddToCount(gamePlayData.nbShowErrorsUsed, stats.showErrors);
+    gamePlayData.nbHintsUsed = SaveRanges::AddToCount(gamePlayData.nbHintsUsed, stats.hints);
+    gamePlayData.nbShowErrorsUsed = SaveRanges::AddToCount(gamePlayData.nbShowErrorsUsed, stats.showErrors);
     SetLatestLevelPlayed(pack, level);
 }
 
@@ -327,13 +323,13 @@ int SaveData::GetNbCompletedLevels(bool daily, int size) const {
     }
     int total = 0;
     for (const auto& entry : counts) {
-        total = AddToCount(total, entry.second);
+        total = SaveRanges::AddToCount(total, entry.second);
     }
     return total;
 }
 
 int SaveData::GetNbCompletedLevelsTotal(int size) const {
-    return AddToCount(GetNbCompletedLevels(false, size), GetNbCompletedLevels(true, size));
+    return SaveRanges::AddToCount(GetNbCompletedLevels(false, size), GetNbCompletedLevels(true, size));
 }
 
 bool SaveData::CompletedAtLeastOneLevel() const {
@@ -391,7 +387,7 @@ bool SaveData::LoadGame(kzSaveRWWrapper& wrapper) {
     }
     _CheckPacksCoherency();
     _CheckLevelsCoherency();
-    _CheckValuesCoherency();
+    m_valuesOutOfRange = _CheckValuesCoherency();
     m_loaded = true;
     return ok;
 }
@@ -399,7 +395,7 @@ bool SaveData::LoadGame(kzSaveRWWrapper& wrapper) {
 void SaveData::_CheckCoherency() {
     _CheckPacksCoherency();
     _CheckLevelsCoherency();
-    _CheckValuesCoherency();
+    m_valuesOutOfRange = _CheckValuesCoherency();
 }
 
 void SaveData::_CheckPacksCoherency() {
@@ -472,15 +468,20 @@ void SaveData::_CheckLevelsCoherency() {
     }
 }
 
-void SaveData::_CheckValuesCoherency() {
-    soundVol = std::clamp(soundVol, 0, MAX_VOLUME);
-    musicVol = std::clamp(musicVol, 0, MAX_VOLUME);
+bool SaveData::_CheckValuesCoherency() {
+    const bool outOfRange = _ClampRanges();
     Packs* packs = Packs::Get();
     // With a pack file missing, its levels may have been completed: nothing to bound by.
     if (packs && packs->AllFilesLoaded()) {
         BoundCounts(completedClassic, packs->ComputeClassicLevelsBySize());
         BoundCounts(completedDaily, packs->ComputeDailyLevelsBySize());
     }
+    _CheckLatestLevel();
+    return outOfRange;
+}
+
+void SaveData::_CheckLatestLevel() {
+    Packs* packs = Packs::Get();
     if (latestLevelPackId.empty()) {
         latestLevelLevelId = -1;
         return;
@@ -496,4 +497,50 @@ void SaveData::_CheckValuesCoherency() {
         latestLevelPackId.clear();
         latestLevelLevelId = -1;
     }
+}
+
+bool SaveData::_ClampRanges() {
+    using R = SaveRanges;
+    bool moved = false;
+    for (int* volume : {&soundVol, &musicVol}) {
+        moved |= R::Clamp(*volume, 0, MAX_VOLUME);
+    }
+    for (float* seconds : {&playTime, &gamePlayTime, &adsSave.timeSinceLastAd}) {
+        moved |= R::ClampSeconds(*seconds);
+    }
+    for (int* count : {&nbRuns, &rateUs.levelsToCompleteUntilDisplay, &zoom.successiveLevelsWithoutZoom,
+                       &zoom.timesDisplayedHint, &adsSave.interstitialAdsViewedToday, &adsSave.rewardedAdsViewedToday,
+                       &adsSave.levelsSinceLastAd, &gamePlayData.nbLevelsUsingIndicators, &gamePlayData.nbHintsUsed,
+                       &gamePlayData.nbShowErrorsUsed}) {
+        moved |= R::ClampCount(*count);
+    }
+    int hints = nine.Get();
+    if (R::ClampCount(hints)) {
+        nine.Set(hints);
+        moved = true;
+    }
+    moved |= R::Clamp(adsSave.currentDay, 0, LAST_DAY_OF_YEAR);
+    moved |= R::Clamp(gamePlayData.graphicsOption, 0, 1);
+    for (LevelSave& save : levelSaves) {
+        const float time = save.stats.time;
+        save.stats.time = LevelStats::ClampTime(time);
+        // Not a number compares unequal to itself, so it counts as moved too.
+        moved |= !(save.stats.time == time);
+        for (int* count : {&save.stats.undos, &save.stats.hints, &save.stats.showErrors}) {
+            moved |= R::ClampCount(*count);
+        }
+    }
+    for (std::map<int, int>* counts : {&completedClassic, &completedDaily}) {
+        for (auto& entry : *counts) {
+            moved |= R::ClampCount(entry.second);
+        }
+    }
+    // Board sizes the zoom hint was given for, each once.
+    std::set<int> sizes;
+    const size_t sizesBefore = zoom.sizesPlayed.size();
+    zoom.sizesPlayed.remove_if([&](int size) { return size < 1 || size > Level::MAX_SIDE || !sizes.insert(size).second; });
+    moved |= zoom.sizesPlayed.size() != sizesBefore;
+    // A parameter outside its range was never sent: the default stands.
+    moved |= std::erase_if(config.params, [](const auto& param) { return !ConfigData::IsInRange(param.first, param.second); }) > 0;
+    return moved;
 }

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "game/menu/RateUsData.h"
-#include "game/play/ZoomPopupData.h"
+#include "game/progress/RateUsData.h"
+#include "game/progress/ZoomPopupData.h"
 #include "game/progress/GamePlayData.h"
 #include "game/progress/LevelSave.h"
 #include "game/progress/PackSave.h"
-#include "game/services/AdsSaveData.h"
-#include "game/services/ConfigData.h"
+#include "game/progress/AdsSaveData.h"
+#include "game/progress/ConfigData.h"
 #include "kzlib/core/kzEncryptedInt.h"
 #include "kzlib/save/kzContainerSerializable.h"
 #include "kzlib/save/kzSerializable.h"
@@ -26,6 +26,8 @@ class SaveData : public kzSerializable {
 public:
     static constexpr int MAX_VOLUME = 10;
     static constexpr int DEFAULT_HINTS = 15;
+    // Days of the year count from 0.
+    static constexpr int LAST_DAY_OF_YEAR = 365;
 
     static SaveData* Main;
 
@@ -77,10 +79,14 @@ public:
     // fit the packs of this run.
     bool LoadGame(kzSaveRWWrapper& wrapper);
     bool IsLoaded() const { return m_loaded; }
+    // Whether the last load had to bring values into their ranges (SaveRanges): the game never
+    // writes such a copy, so it was edited or damaged.
+    bool HadValuesOutOfRange() const { return m_valuesOutOfRange; }
     void _CheckCoherency();
     void _CheckPacksCoherency();
     void _CheckLevelsCoherency();
-    void _CheckValuesCoherency();
+    // True when a value had to be brought into its range.
+    bool _CheckValuesCoherency();
 
     RateUsData rateUs;
     ZoomPopupData zoom;
@@ -108,7 +114,10 @@ private:
     int _MostCompletable(bool daily, int size) const;
     void _RemoveLevelSavesOf(const std::string& packId);
     void _ClearWindowRecord();
+    bool _ClampRanges();
+    void _CheckLatestLevel();
 
     bool m_withWindowRecord;
     bool m_loaded = false;
+    bool m_valuesOutOfRange = false;
 };

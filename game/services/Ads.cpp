@@ -1,12 +1,12 @@
 #include "game/services/Ads.h"
 
-#include "game/app/Sounds.h"
-#include "game/play/GMGame.h"
+#include "game/progress/AdsSaveData.h"
 #include "game/progress/SaveData.h"
-#include "game/services/AdsSaveData.h"
+#include "game/progress/SaveRanges.h"
 #include "kzlib/audio/kzAudio.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/core/kzTest.h"
 #include "kzlib/services/kzAdBase.h"
 #include "kzlib/services/kzAds.h"
 
@@ -16,16 +16,12 @@ void Ads::Update(float dt) {
     // Quietly: the frames before the save is made have nothing to keep current.
     if (AdsSaveData* save = SaveData::Main != nullptr ? &SaveData::Main->adsSave : nullptr) {
         _UpdateDay(*save);
-        if (_playing && _playing()) {
-            save->timeSinceLastAd += dt;
+        // A test run counts every frame, whatever screen it is on.
+        if (kzTest::TestMode || (_playing && _playing())) {
+            save->timeSinceLastAd = SaveRanges::AddSeconds(save->timeSinceLastAd, dt);
         }
     }
     _KeepRewardedLoaded();
-}
-
-bool Ads::_InGamePlaying() {
-    const GMGame* game = GMGame::Get();
-    return game != nullptr && game->GetState() == GMGame::GS_PLAYING;
 }
 
 void Ads::_UpdateDay(AdsSaveData& save) {
@@ -56,7 +52,7 @@ void Ads::_KeepRewardedLoaded() {
 
 void Ads::LevelCompleted() {
     if (AdsSaveData* save = _SaveData()) {
-        ++save->levelsSinceLastAd;
+        save->levelsSinceLastAd = SaveRanges::Increment(save->levelsSinceLastAd);
     }
 }
 
@@ -65,7 +61,7 @@ void Ads::AdsCallback(kzAdType type, kzAdsEvent event, Ads& ads) {
         case kzAdsEvent::reward:
             if (type == kzAdType::REWARDED) {
                 if (AdsSaveData* save = ads._SaveData()) {
-                    ++save->rewardedAdsViewedToday;
+                    save->rewardedAdsViewedToday = SaveRanges::Increment(save->rewardedAdsViewedToday);
                 }
             }
             break;
@@ -75,8 +71,8 @@ void Ads::AdsCallback(kzAdType type, kzAdsEvent event, Ads& ads) {
             }
             break;
         case kzAdsEvent::closed_ad:
-            if (Sounds* sounds = Sounds::Get()) {
-                sounds->RefreshMusic();
+            if (ads._refreshMusic) {
+                ads._refreshMusic();
             }
             break;
     }

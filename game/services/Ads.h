@@ -16,17 +16,19 @@ class AdsSaveData;
 // interstitial and never shows an ad.
 class Ads : public kzManager, public kzSingleton<Ads> {
 public:
-    // Whether the player is playing a level right now; by default, whether the in-game mode is
-    // in its playing state.
+    // Whether the player is playing a level right now; the application answers it from the
+    // in-game mode's state. Unset, nobody plays.
     using PlayingQuery = std::function<bool()>;
+    // Starts the music that fits the screen again; the application's sounds give it.
+    using MusicRefresh = std::function<void()>;
 
     Ads();
 
     void Update(float dt) override;
     // The in-game mode calls it when a level is completed.
     void LevelCompleted();
-    // In place of the in-game mode's own state.
     void SetPlayingQuery(PlayingQuery query) { _playing = std::move(query); }
+    void SetMusicRefresh(MusicRefresh refresh) { _refreshMusic = std::move(refresh); }
 
     // The ads manager's listener, given this application's Ads.
     static void AdsCallback(kzAdType type, kzAdsEvent event, Ads& ads);
@@ -38,7 +40,6 @@ private:
     void _UpdateDay(AdsSaveData& save);
     void _KeepRewardedLoaded();
 
-    static bool _InGamePlaying();
-
-    PlayingQuery _playing = _InGamePlaying;
+    PlayingQuery _playing;
+    MusicRefresh _refreshMusic;
 };

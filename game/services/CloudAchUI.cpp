@@ -59,9 +59,7 @@ kzUIPopup* CloudAchUI::MainPopup(std::vector<engine::MenuItemSprite*>& connectio
     connectionItems.clear();
     engine::Node* inner = kzScenix::Node("cs_popup_inner");
     kzUILayoutableMenu* menu = kzUI::CreateMenu(inner, "caui");
-    if (kzButtonLayerSelector* selector = kzButtonLayerSelector::Get()) {
-        menu->layer = selector->currentLayer + 1;
-    }
+    menu->layer = kzButtonLayerSelector::LayerAboveCurrent();
     connectionItems.push_back(Item(menu, "csconnect", "caui:connect"));
     connectionItems.push_back(Item(menu, "csdisconnect", "caui:disconnect"));
     engine::Node* image = connectionItems[0]->getNormalImage();

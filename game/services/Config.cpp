@@ -1,6 +1,6 @@
 #include "game/services/Config.h"
 
-#include "game/services/ConfigData.h"
+#include "game/progress/ConfigData.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/services/kzAnalytics.h"
 
@@ -70,6 +70,13 @@ void Config::Start(ConfigData& data) {
         query[key] = GetParam(key);
     }
     _downloader.Setup(std::move(query), [this](ConfigData& received) {
+        std::erase_if(received.params, [](const auto& param) {
+            if (ConfigData::IsInRange(param.first, param.second)) {
+                return false;
+            }
+            kzLogError("Config: %s = %d is out of its range, not kept", param.first.c_str(), param.second);
+            return true;
+        });
         if (_data) {
             _data->Merge(received, _defaults);
         }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/services/ConfigData.h"
+#include "game/progress/ConfigData.h"
 
 // Fetches the remote parameters: one GET at the first update, then again more than RETRY_TIME
 // seconds after each failed reply, without end, until a good reply ends it for this run.

@@ -13,12 +13,9 @@
 #include "engine/widgets/ClippingRectangleNode.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/Sprite.h"
-#include "game/app/ORV.h"
-#include "game/menu/GMMainMenu.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzGraphics.h"
-#include "kzlib/ui/kzInput.h"
 #include "kzlib/ui/kzLabel.h"
 #include "kzlib/ui/kzScenix.h"
 #include "kzlib/ui/kzTween.h"
@@ -44,9 +41,13 @@ constexpr float ROW_TEXT_WIDTH = 0.7911111f;
 constexpr float ROW_TEXT_SCALE = 0.7f;
 
 void PlayClick(kzUIType uiType) {
-    if (ORV* app = ORV::Get()) {
-        app->PlaySound(uiType);
+    if (UI::_play_click) {
+        UI::_play_click(uiType);
     }
+}
+
+bool ListDragged() {
+    return UI::_is_list_dragged && UI::_is_list_dragged();
 }
 
 void SendMessage(const std::string& message, kzUIType uiType) {
@@ -112,6 +113,9 @@ kzUILayoutableMenuItemSprite* CreateButtonIcon(engine::Menu* menu, const std::st
     icon->setCascadeOpacityEnabled(true);
     kzUILayoutableMenuItemSprite* item = kzUILayoutableMenuItemSprite::create(
         icon, nullptr, [callback = std::move(callback), uiType](engine::Ref*) {
+            if (ListDragged()) {
+                return;
+            }
             if (callback) {
                 callback(0);
             }
@@ -150,15 +154,14 @@ kzUILayoutableMenuItemSprite* CreateButton(engine::Menu* menu, const std::string
     kzUILayoutableMenuItemSprite* item = nullptr;
     item = kzUI::CreateButton(menu, "button_bg.png", [callback = std::move(callback), uiType](
                                                          kzUILayoutableMenuItemSprite* self) {
-        // A row lifted at the end of a drag of the main menu's list was scrolled, not chosen.
-        if (GMMainMenu* mainMenu = GMMainMenu::Get(); mainMenu != nullptr && mainMenu->IsAnySwipeActive()) {
+        if (ListDragged()) {
             return;
         }
+        // Where the releasing touch itself lifted: a tap quicker than a frame has no gesture
+        // yet, and with other fingers down the oldest gesture is not this one.
         float x = 0;
-        kzInput* input = kzInput::Get();
-        if (kzGesture* gesture = input != nullptr ? input->GetGesture(0) : nullptr;
-            gesture != nullptr && !gesture->positions.empty() && self != nullptr && self->getContentSize().width > 0) {
-            x = self->convertToNodeSpace(gesture->positions.back().position).x / self->getContentSize().width;
+        if (self != nullptr && self->getContentSize().width > 0) {
+            x = self->getTouchLocation().x / self->getContentSize().width;
         }
         if (callback) {
             callback(x);
@@ -257,7 +260,7 @@ void SetText(kzUILayoutableMenuItemSprite* item, const std::string& text) {
 }
 
 kzUILayoutableScale9Sprite* CreateBoxHeader(const std::string& title, const std::string& font,
-                                            const std::string& frameName) {
+                                            const std::string& frameName, float titleScale) {
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
     if (frame == nullptr) {
         kzLogError("UI: no box header frame %s", frameName.c_str());
@@ -273,13 +276,13 @@ kzUILayoutableScale9Sprite* CreateBoxHeader(const std::string& title, const std:
                                   : kzLabel::createWithBMFont(font, title, engine::TextHAlignment::Center, 0, engine::Vec2());
     float titleWidth = 0;
     if (label != nullptr) {
-        label->setScale(0.7f);
+        label->setScale(titleScale);
         label->setColor(HEADER_TITLE);
         label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         label->updateContent();
         titleWidth = label->getContentSize().width;
     }
-    header->setContentSize(engine::Size(titleWidth * 0.7f + frameSize.width * 1.3f, frameSize.height));
+    header->setContentSize(engine::Size(titleWidth * titleScale + frameSize.width * 1.3f, frameSize.height));
     if (label != nullptr) {
         kzScenix::PlaceAtCenter(header, label);
     }
@@ -309,13 +312,34 @@ kzUILayoutableScale9Sprite* CreateBox(const std::string& frameName, const std::s
         kzScenix::PlaceAtCenter(box, content);
         content->setPosition(content->getPositionX() - r.getMidX(), content->getPositionY() - 0.13f * fh - r.getMidY());
     }
-    if (kzUILayoutableScale9Sprite* header = CreateBoxHeader(title, "", "box_header.png")) {
+    if (kzUILayoutableScale9Sprite* header = CreateBoxHeader(title, "", "box_header.png", BOX_TITLE_SCALE)) {
         header->setAnchorPoint(engine::Vec2(0.5f, 1));
-        header->setPosition(box->getContentSize().width / 2,
-                            box->getContentSize().height + header->getContentSize().height * 45 / 131);
         box->addChild(header, 0, BOX_HEADER_TAG);
+        _PlaceBoxHeader(box);
     }
     return box;
+}
+
+void _PlaceBoxHeader(engine::Node* box) {
+    if (engine::Node* header = box->getChildByTag(BOX_HEADER_TAG)) {
+        header->setPosition(box->getContentSize().width / 2,
+                            box->getContentSize().height + header->getContentSize().height * 45 / 131);
+    }
+}
+
+void SetBoxMinHeight(engine::Node* box, float height) {
+    const engine::Size size = box->getContentSize();
+    if (height <= size.height) {
+        return;
+    }
+    const float grown = height - size.height;
+    box->setContentSize(engine::Size(size.width, height));
+    for (engine::Node* child : box->getChildren()) {
+        if (child->getTag() != BOX_HEADER_TAG) {
+            child->setPositionY(child->getPositionY() + grown / 2);
+        }
+    }
+    _PlaceBoxHeader(box);
 }
 
 kzUILayout* SetLayouts(kzUILayoutable* layoutable, kzUILayout* layout) {
@@ -344,6 +368,14 @@ engine::ClippingRectangleNode* CreateSinsNodeClipper(kzUILayoutable* node, float
 
 void _FadeOut(engine::Node* node, float duration) {
     node->runAction(engine::Sequence::create(engine::DelayTime::create(duration / 2), engine::FadeOut::create(duration / 2)));
+}
+
+std::string FontOfIndex(int index) {
+    const kzLoc* loc = kzLoc::Get();
+    if (loc == nullptr || index <= 0 || static_cast<size_t>(index) >= loc->GetFonts().size()) {
+        return "";
+    }
+    return loc->GetFonts()[static_cast<size_t>(index)];
 }
 
 std::string NumbersFont() {

@@ -30,6 +30,13 @@ constexpr int BOX_HEADER_TAG = 30;
 // The row counter behind the alternating tint of list rows.
 inline int _nb_in_list = 0;
 
+// The click a press of a UI type makes: the application sets it at start. Unset, presses are
+// silent.
+inline std::function<void(kzUIType)> _play_click;
+// Whether the list under the buttons is being dragged: a button lifted at the end of a drag was
+// scrolled, not chosen. The main menu sets it while it exists.
+inline std::function<bool()> _is_list_dragged;
+
 // The press calls callback(0) and plays the click of uiType.
 kzUILayoutableMenuItemSprite* CreateButtonIcon(engine::Menu* menu, const std::string& name,
                                                std::function<void(float)> callback, kzUIType uiType);
@@ -55,11 +62,18 @@ void ShowArrows(kzUILayoutableMenuItemSprite* item);
 void SetIcon(kzUILayoutableMenuItemSprite* item, const std::string& name);
 void SetText(kzUILayoutableMenuItemSprite* item, const std::string& text);
 
+// The scale of a header's title; a box's title is larger, as boxes are often drawn small.
+constexpr float HEADER_TITLE_SCALE = 0.7f;
+constexpr float BOX_TITLE_SCALE = 0.9f;
+
 // An empty font is the current language's.
 kzUILayoutableScale9Sprite* CreateBoxHeader(const std::string& title, const std::string& font,
-                                            const std::string& frame);
+                                            const std::string& frame, float titleScale = HEADER_TITLE_SCALE);
 kzUILayoutableScale9Sprite* CreateBox(const std::string& frame, const std::string& title, engine::Node* content,
                                       float minWidth);
+// Makes a box of CreateBox at least that tall, its content kept in its middle and its title on its
+// top edge: boxes side by side take the taller one's height.
+void SetBoxMinHeight(engine::Node* box, float height);
 
 // layout becomes "onscreen"; its clone "offscreen" sits one screen higher, transparent.
 kzUILayout* SetLayouts(kzUILayoutable* layoutable, kzUILayout* layout);
@@ -69,8 +83,12 @@ engine::ClippingRectangleNode* CreateSinsNodeClipper(kzUILayoutable* node, float
 
 // The bitmap font of numbers and counts: the current language's second font, else its main one.
 std::string NumbersFont();
+// The current language's font of that index (a pack's name comes with one); empty, which
+// stands for the main font, for index 0 and for an index the language has no font for.
+std::string FontOfIndex(int index);
 
 engine::Node* _CreateButtonIconNode(const std::string& name);
+void _PlaceBoxHeader(engine::Node* box);
 void _AnimateButtonIconNode(engine::Node* node, bool pressed);
 void _FadeOut(engine::Node* node, float duration);
 

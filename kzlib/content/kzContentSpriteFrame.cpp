@@ -4,6 +4,7 @@
 
 #include "engine/resources/SpriteFrameCache.h"
 #include "engine/resources/TextureCache.h"
+#include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/core/kzLog.h"
 
@@ -22,11 +23,11 @@ void kzContentSpriteFrame::Load() {
         if (!content || (*content)->GetState() != LOADING) {
             return;
         }
-        // A sheet that cannot be read must not hold the loading screen forever.
+        // The game's art: a sheet that cannot be used leaves screens without their pictures.
         if (image == nullptr) {
-            kzLogError("could not load sprite sheet texture %s", texture.c_str());
+            kzGame::Refuse("could not load sprite sheet texture " + texture);
         } else if (!engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(plist, image)) {
-            kzLogError("could not load sprite sheet %s", plist.c_str());
+            kzGame::Refuse("could not load sprite sheet " + plist);
         }
         (*content)->_SetState(LOADED);
     });

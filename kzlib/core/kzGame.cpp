@@ -165,7 +165,8 @@ void kzGame::Init() {
     for (size_t i = 0; i < m_managers.size(); ++i) {
         m_managers[i]->Install();
     }
-    if (!kzGenerics::LoadFile("version", m_version, KZ_FILE_RAW)) {
+    // Shown on the settings screen: a file of more than a version's few characters is not one.
+    if (!kzGenerics::LoadFile("version", m_version, KZ_FILE_RAW, MAX_VERSION_SIZE)) {
         kzLogError("could not load version");
     }
 }
@@ -217,6 +218,9 @@ void kzGame::AddManager(kzManager* manager, bool atFront) {
 }
 
 void kzGame::Update(float dt) {
+    if (m_refused) {
+        return;
+    }
     kzProfiler* profiler = kzProfiler::Get();
     const auto start = [profiler](const char* section) {
         if (profiler != nullptr) {
@@ -279,6 +283,18 @@ void kzGame::_UpdateFrameRate(float dt) {
 }
 
 kzGameMode* kzGame::CreateGameMode(int) { return nullptr; }
+
+void kzGame::Refuse(const std::string& reason) {
+    kzGame* game = Get();
+    if (game != nullptr && game->m_refused) {
+        return;
+    }
+    kzLogError("%s: the game cannot start", reason.c_str());
+    if (game != nullptr) {
+        game->m_refused = true;
+        engine::Director::getInstance()->end();
+    }
+}
 
 void kzGame::Quit() {
     _RemoveCurrentGameMode();

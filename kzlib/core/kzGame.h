@@ -29,6 +29,8 @@ public:
     // Game modes are children of the scene under this tag.
     static constexpr int GAME_MODE_TAG = 103;
     static constexpr int NO_GAME_MODE = -1;
+    // The longest version file read.
+    static constexpr size_t MAX_VERSION_SIZE = 64;
 
     explicit kzGame(const char* commandLine);
     ~kzGame() override;
@@ -49,6 +51,11 @@ public:
     void onScreenSizeChanged(int width, int height) override;
 
     virtual void Update(float dt);
+    // Required content (the art, the fonts, the main texts) that cannot be used: the game cannot
+    // run. Logs why, once, stops every frame's work and ends the run; IsRefused then tells the
+    // platform to exit with an error. Without an application it only logs.
+    static void Refuse(const std::string& reason);
+    bool IsRefused() const { return m_refused; }
     // Makes the game mode of that id; null when there is none.
     virtual kzGameMode* CreateGameMode(int id);
     virtual std::string GetAndroidPackage() = 0;
@@ -136,4 +143,5 @@ private:
     int m_frameRateFrames = 0;
     std::thread::id m_mainThread;
     std::string m_commandLine;
+    bool m_refused = false;
 };

@@ -83,15 +83,19 @@ public:
     // Packed data files. Decoding a KZZ stream stops with false past maxInflated bytes, so
     // outside data cannot exhaust memory.
     static constexpr size_t MAX_INFLATED_SIZE = 64u << 20;
+    static constexpr size_t MAX_FILE_SIZE = 64u << 20;
 
     static bool DecodeKZ(std::vector<uint8_t>& data, kzFileFormat format, size_t maxInflated = MAX_INFLATED_SIZE);
     // The scramble of formats 1 and 2; its own inverse.
     static void ScrambleKZ(uint8_t* data, size_t size);
-    static bool LoadFile(const std::string& path, std::string& out, kzFileFormat format);
-    static bool LoadFile(const std::string& path, std::vector<uint8_t>& out, kzFileFormat format);
+    // A file of more than maxFileSize bytes (before decoding) is not read.
+    static bool LoadFile(const std::string& path, std::string& out, kzFileFormat format,
+                         size_t maxFileSize = MAX_FILE_SIZE);
+    static bool LoadFile(const std::string& path, std::vector<uint8_t>& out, kzFileFormat format,
+                         size_t maxFileSize = MAX_FILE_SIZE);
     static bool SaveFile(const std::string& path, const std::vector<uint8_t>& bytes, kzFileFormat format);
     static bool SaveFile(const std::string& path, const std::string& text, kzFileFormat format);
 
 private:
-    static bool _ReadDecoded(const std::string& path, kzFileFormat format, std::vector<uint8_t>& out);
+    static bool _ReadDecoded(const std::string& path, kzFileFormat format, size_t maxFileSize, std::vector<uint8_t>& out);
 };

@@ -29,8 +29,9 @@ bool kzGenerics::DecodeKZ(std::vector<uint8_t>& data, kzFileFormat format, size_
     return true;
 }
 
-bool kzGenerics::_ReadDecoded(const std::string& path, kzFileFormat format, std::vector<uint8_t>& out) {
-    std::optional<engine::Bytes> data = engine::FileUtils::getInstance().getDataFromFile(path);
+bool kzGenerics::_ReadDecoded(const std::string& path, kzFileFormat format, size_t maxFileSize,
+                              std::vector<uint8_t>& out) {
+    std::optional<engine::Bytes> data = engine::FileUtils::getInstance().getDataFromFile(path, maxFileSize);
     if (!data || data->empty() || !DecodeKZ(*data, format)) {
         return false;
     }
@@ -38,17 +39,18 @@ bool kzGenerics::_ReadDecoded(const std::string& path, kzFileFormat format, std:
     return true;
 }
 
-bool kzGenerics::LoadFile(const std::string& path, std::string& out, kzFileFormat format) {
+bool kzGenerics::LoadFile(const std::string& path, std::string& out, kzFileFormat format, size_t maxFileSize) {
     std::vector<uint8_t> bytes;
-    if (!_ReadDecoded(path, format, bytes)) {
+    if (!_ReadDecoded(path, format, maxFileSize, bytes)) {
         return false;
     }
     out.assign(bytes.begin(), bytes.end());
     return true;
 }
 
-bool kzGenerics::LoadFile(const std::string& path, std::vector<uint8_t>& out, kzFileFormat format) {
-    return _ReadDecoded(path, format, out);
+bool kzGenerics::LoadFile(const std::string& path, std::vector<uint8_t>& out, kzFileFormat format,
+                          size_t maxFileSize) {
+    return _ReadDecoded(path, format, maxFileSize, out);
 }
 
 bool kzGenerics::SaveFile(const std::string& path, const std::vector<uint8_t>& bytes, kzFileFormat format) {

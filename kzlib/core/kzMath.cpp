@@ -13,9 +13,13 @@ bool kzMath::IsInside(const engine::Vec2& p, const engine::Vec2& min, const engi
 }
 
 float kzMath::MaxScaleKeepingAspectRatio(const engine::Size& content, const engine::Size& target) {
-    const float sh = target.height / content.height;
-    const float sw = target.width / content.width;
-    return content.width * sh > target.width ? sw : sh;
+    // Compared without dividing: content without height is fitted by its width, content without
+    // any size keeps its scale.
+    const bool byWidth = content.height <= 0 || content.width * target.height > target.width * content.height;
+    if (byWidth) {
+        return content.width > 0 ? target.width / content.width : 1.0f;
+    }
+    return target.height / content.height;
 }
 
 float kzMath::InterpF(float t, float a, float b) { return a * (1.0f - t) + t * b; }

@@ -6,6 +6,7 @@
 #include "engine/core/RefFactory.h"
 #include "engine/imgui/ImGuiExtension.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
 #include "engine/scheduler/Director.h"
 #include "engine/view/GLView.h"
 #include "kzlib/debug/ImGui_ImplKZ.h"
@@ -23,6 +24,9 @@ bool ImGuiLayer::_Init(int flags) {
     m_context = ImGui::CreateContext();
     ImGui::SetCurrentContext(m_context);
     ImGui::GetIO().ConfigFlags = flags;
+    // The library's indices are 16-bit: a window of more vertices than they reach goes on in
+    // commands with a vertex offset, which the renderer honours.
+    ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     ImGui::StyleColorsDark();
     ImGui_ImplKZ_Init();
     ImGui::GetIO().Fonts->AddFontDefault();
@@ -31,7 +35,9 @@ bool ImGuiLayer::_Init(int flags) {
     }
     m_touchListener = engine::EventListenerTouchOneByOne::create();
     m_touchListener->setSwallowTouches(true);
-    m_touchListener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return IsOverWindow(); };
+    m_touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+        return IsOverWindow(touch->getLocation());
+    };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         m_touchListener.get(), this);
     return true;
@@ -48,10 +54,9 @@ ImGuiLayer::~ImGuiLayer() {
     ImGui::DestroyContext(m_context);
 }
 
-bool ImGuiLayer::IsOverWindow() {
+bool ImGuiLayer::IsOverWindow(const engine::Vec2& location) {
     ImGui::SetCurrentContext(m_context);
-    // The backend's listener, ahead of this one, has already moved the cursor to the touch.
-    ImGui_ImplKZ_UpdateMousePos();
+    ImGui::GetIO().MousePos = ImGui_ImplKZ_ToGui(location);
     ImGui::UpdateHoveredWindowAndCaptureFlags();
     return ImGui::GetCurrentContext()->HoveredWindow != nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/RefPtr.h"
+#include "engine/core/Vec2.h"
 #include "engine/imgui/ImGuiRenderer.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Node.h"
@@ -18,8 +19,9 @@ public:
     void draw(engine::Renderer& renderer, const engine::AffineTransform& transform) override;
 
     ImGuiContext* GetContext() const { return m_context; }
-    // Whether the cursor lies over one of the GUI's windows as they stood in the last frame.
-    bool IsOverWindow();
+    // Whether a point (world points) lies over one of the GUI's windows as they stood in the
+    // last frame.
+    bool IsOverWindow(const engine::Vec2& location);
 
 protected:
     ImGuiLayer() = default;

@@ -7,6 +7,7 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/SystemClipboard.h"
 #include "engine/scheduler/Director.h"
 #include "engine/view/GLView.h"
 #include "kzlib/core/kzLog.h"
@@ -28,14 +29,29 @@ float DesignHeight() {
     return view != nullptr ? view->getDesignResolutionSize().height : 0.0f;
 }
 
-}  // namespace
+void SetClipboardText(void*, const char* text) { engine::SystemClipboard::getInstance().setText(text); }
 
-ImVec2 ImGui_ImplKZ_CursorOf(const engine::Touch& touch) {
-    return ImVec2(touch.getLocation().x, DesignHeight() - touch.getLocation().y);
+const char* GetClipboardText(void*) {
+    // The library reads the text before the next call.
+    static std::string text;
+    text = engine::SystemClipboard::getInstance().getText();
+    return text.c_str();
 }
 
+}  // namespace
+
+ImVec2 ImGui_ImplKZ_ToGui(const engine::Vec2& location) { return ImVec2(location.x, DesignHeight() - location.y); }
+
+ImVec2 ImGui_ImplKZ_CursorOf(const engine::Touch& touch) { return ImGui_ImplKZ_ToGui(touch.getLocation()); }
+
 void ImGui_ImplKZ_Init() {
-    ImGui::GetIO().IniFilename = nullptr;
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    // Without a system clipboard the library keeps copied text itself.
+    if (engine::SystemClipboard::getInstance().isAttached()) {
+        io.SetClipboardTextFn = &SetClipboardText;
+        io.GetClipboardTextFn = &GetClipboardText;
+    }
     ImGui_ImplKZ_Shutdown();
     g_Listener = engine::EventListenerTouchOneByOne::create();
     g_Listener->onTouchBegan = [](engine::Touch* touch, engine::Event*) {

@@ -4,13 +4,16 @@
 
 #include <imgui.h>
 
+#include "engine/core/Vec2.h"
+
 namespace engine {
 class Touch;
 }
 
 // The overlay's platform side: the engine's touches as the GUI's mouse, the display size and
-// frame time, and the settings text "imgui.ini" in the writable folder, read and written
-// through the engine's file utilities (the library's own file access stays unused).
+// frame time, the system's clipboard when the platform has one, and the settings text
+// "imgui.ini" in the writable folder, read and written through the engine's file utilities
+// (the library's own file access stays unused).
 //
 // The GUI works in design points with y down from the top edge: the renderer draws the
 // design resolution, so the overlay lines up with the game on every frame size.
@@ -30,3 +33,5 @@ void ImGui_ImplKZ_SaveIni();
 
 // The touch's place in the GUI's space.
 ImVec2 ImGui_ImplKZ_CursorOf(const engine::Touch& touch);
+// A point in world points (y up) in the GUI's space (y down).
+ImVec2 ImGui_ImplKZ_ToGui(const engine::Vec2& location);

@@ -5,6 +5,7 @@
 #include "kzlib/core/kzLog.h"
 #include "kzlib/debug/kzDebug.h"
 #include "kzlib/debug/kzDebugVars.h"
+#include "kzlib/debug/kzImGuiScale.h"
 #include "kzlib/ui/kzScenix.h"
 
 namespace {
@@ -47,7 +48,7 @@ bool _kzDebugIVar::ImGui() {
         ImGui::SetTooltip("%s", m_name.c_str());
     }
     ImGui::NextColumn();
-    ImGui::PushItemWidth(EDITOR_WIDTH);
+    ImGui::PushItemWidth(kzImGuiScaled(EDITOR_WIDTH));
     const bool changed = _ImGui();
     ImGui::PopItemWidth();
     ImGui::NextColumn();

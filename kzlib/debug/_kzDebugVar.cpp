@@ -4,6 +4,7 @@
 
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
+#include "engine/core/Vec3.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/ui/kzScenix.h"
 
@@ -34,6 +35,11 @@ bool Editor(engine::Vec2& value, const engine::Vec2& minimum, const engine::Vec2
     ImGui::SameLine();
     changed = Edit("Y", value.y, minimum.y, maximum.y, VECTOR_STEP) || changed;
     return changed;
+}
+
+// Three values in one drag; the bounds are not used.
+bool Editor(engine::Vec3& value, const engine::Vec3&, const engine::Vec3&) {
+    return ImGui::DragFloat3("##v", &value.x, VECTOR_STEP);
 }
 
 bool Editor(engine::Size& value, const engine::Size& minimum, const engine::Size& maximum) {
@@ -75,4 +81,5 @@ bool _kzDebugVar<T>::_ImGui() {
 template class _kzDebugVar<float>;
 template class _kzDebugVar<int>;
 template class _kzDebugVar<engine::Vec2>;
+template class _kzDebugVar<engine::Vec3>;
 template class _kzDebugVar<engine::Size>;

@@ -9,8 +9,8 @@ namespace engine {
 class Node;
 }
 
-// A live variable of type T (float, int, engine::Vec2 or engine::Size). With minimum and
-// maximum equal (the default) its editor is unbounded.
+// A live variable of type T (float, int, engine::Vec2, engine::Vec3 or engine::Size). With
+// minimum and maximum equal (the default) its editor is unbounded; a Vec3 is never bounded.
 template <class T>
 class _kzDebugVar : public _kzDebugIVar {
 public:

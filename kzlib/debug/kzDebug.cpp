@@ -4,15 +4,18 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include <imgui.h>
 #include <imgui_internal.h>
 
 #include "engine/imgui/ImGuiExtension.h"
+#include "engine/widgets/DrawNode.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/debug/ImGuiLayer.h"
 #include "kzlib/debug/ImGui_ImplKZ.h"
+#include "kzlib/debug/kzDebugCascade.h"
 #include "kzlib/debug/kzDebugVars.h"
 #include "kzlib/debug/kzNodesInfo.h"
 #include "kzlib/debug/kzProfiler.h"
@@ -30,7 +33,9 @@ namespace {
 constexpr float TOUCH_EXTRA_PADDING = 4;
 constexpr float INI_SAVING_RATE = 1.0f;
 constexpr float FONT_GLOBAL_SCALE = 2.5f;
+// A window's first size, as a share of the screen; on an upright screen nearly its width.
 const ImVec2 WINDOW_SHARE(0.5f, 0.4f);
+const ImVec2 UPRIGHT_WINDOW_SHARE(0.85f, 0.3f);
 
 engine::Scene* ApplicationScene() { return kzGame::Get() != nullptr ? kzGame::Get()->GetScene() : nullptr; }
 
@@ -74,6 +79,28 @@ void AddSettingsHandler(const char* name,
     context.SettingsHandlers.push_back(handler);
 }
 
+std::set<ImGuiID> RootWindows() {
+    std::set<ImGuiID> ids;
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+        if (window->ParentWindow == nullptr) {
+            ids.insert(window->ID);
+        }
+    }
+    return ids;
+}
+
+// Windows made since `known` was taken go to the place, cut to the screen's edge from there.
+void PlaceNewWindows(const std::set<ImGuiID>& known, const ImVec2& place, const ImVec2& display) {
+    for (ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+        if (window->ParentWindow != nullptr || known.count(window->ID) != 0) {
+            continue;
+        }
+        ImGui::SetWindowPos(window, place);
+        ImGui::SetWindowSize(window, ImVec2(std::min(window->SizeFull.x, display.x - place.x),
+                                            std::min(window->SizeFull.y, display.y - place.y)));
+    }
+}
+
 // A panel whose manager does not exist.
 void NotAvailable() { ImGui::TextUnformatted("Not available"); }
 
@@ -96,6 +123,7 @@ void kzDebug::Uninstall() {
     if (engine::Scene* scene = ApplicationScene()) {
         scene->removeChildByName(IMGUI_LAYER_NAME, true);
     }
+    _RemoveShapeLayer();
     kzManager::Uninstall();
 }
 
@@ -203,6 +231,12 @@ bool kzDebug::IsImGuiEnabled() const {
     return scene != nullptr && scene->getChildByName(IMGUI_LAYER_NAME) != nullptr;
 }
 
+bool kzDebug::IsOverOverlay(const engine::Vec2& location) const {
+    engine::Scene* scene = ApplicationScene();
+    auto* layer = scene != nullptr ? dynamic_cast<ImGuiLayer*>(scene->getChildByName(IMGUI_LAYER_NAME)) : nullptr;
+    return layer != nullptr && layer->IsOverWindow(location);
+}
+
 void kzDebug::SetImGuiEnabled(bool enabled) {
     if (IsImGuiEnabled() != enabled) {
         ToggleImGui();
@@ -217,6 +251,7 @@ void kzDebug::ToggleImGui() {
     }
     if (scene->getChildByName(IMGUI_LAYER_NAME) != nullptr) {
         scene->removeChildByName(IMGUI_LAYER_NAME, true);
+        _RemoveShapeLayer();
         return;
     }
     ImGuiLayer* layer = ImGuiLayer::create(0);
@@ -225,6 +260,9 @@ void kzDebug::ToggleImGui() {
         return;
     }
     scene->addChild(layer, IMGUI_LAYER_Z, IMGUI_LAYER_NAME);
+    _RemoveShapeLayer();
+    m_shapes = engine::DrawNode::create();
+    scene->addChild(m_shapes.get(), SHAPE_LAYER_Z, SHAPE_LAYER_NAME);
     _SetupIniSettings();
     // The registration outlives the layer, so it reaches the manager through its pointer.
     engine::ImGuiExtension::getInstance().addRenderLoop(DEBUG_MENU_NAME, []() {
@@ -280,6 +318,8 @@ void kzDebug::DrawDebugMenu() {
     if (kzProfiler* profiler = kzProfiler::Get()) {
         profiler->EndFrame();
     }
+    // Shapes of a window that is no longer drawn (a closed navigator) must not stay on the game.
+    ClearDebugShapes();
     const std::string version = kzGame::Get() != nullptr ? kzGame::Get()->GetVersion() : "";
     ImGui::TextWrapped("%s", version.c_str());
     ImGui::Text("Scale: %.1f", static_cast<double>(ImGui::GetIO().FontGlobalScale));
@@ -291,21 +331,32 @@ void kzDebug::DrawDebugMenu() {
             ImGui::MarkIniSettingsDirty();
         }
     }
+    // Windows whose content fills what is left (logs, the navigator's tree) would fit
+    // themselves to nothing: the first opening gives them a share of the screen, beside the menu.
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    const ImVec2 share = display.y > display.x ? UPRIGHT_WINDOW_SHARE : WINDOW_SHARE;
+    const ImVec2 firstSize(display.x * share.x, display.y * share.y);
+    const kzDebugCascade cascade(ImGui::GetWindowPos(), ImGui::GetWindowSize(), firstSize, display,
+                                 ImGui::GetFrameHeight());
     // A copy: a window's callback may register windows.
     const std::vector<CustomDebug> registry = m_registry;
+    int places = 0;
     for (const CustomDebug& window : registry) {
+        const int place = places++;
         bool& ticked = _Ticked(window.name);
         if (!ticked) {
             continue;
         }
         if (!window.ownWindow) {
+            // An inline entry may open windows of its own (the library's demo): they too begin
+            // in the cascade, and on the screen.
+            const std::set<ImGuiID> known = RootWindows();
             window.draw();
+            PlaceNewWindows(known, cascade.Place(place), display);
             continue;
         }
-        // Windows whose content fills what is left (logs, the navigator's tree) would fit
-        // themselves to nothing: the first opening gives them a share of the screen.
-        const ImVec2 display = ImGui::GetIO().DisplaySize;
-        ImGui::SetNextWindowSize(ImVec2(display.x * WINDOW_SHARE.x, display.y * WINDOW_SHARE.y), ImGuiCond_FirstUseEver);
+        ImGui::SetNextWindowSize(firstSize, ImGuiCond_FirstUseEver);
+        ImGui::SetNextWindowPos(cascade.Place(place), ImGuiCond_FirstUseEver);
         if (ImGui::Begin(window.name.c_str(), &ticked)) {
             window.draw();
         }
@@ -313,6 +364,54 @@ void kzDebug::DrawDebugMenu() {
             ImGui::MarkIniSettingsDirty();
         }
         ImGui::End();
+    }
+}
+
+void kzDebug::_RemoveShapeLayer() {
+    if (m_shapes) {
+        m_shapes->removeFromParent();
+        m_shapes.reset();
+    }
+}
+
+engine::DrawNode* kzDebug::_Shapes() { return Get() != nullptr ? Get()->m_shapes.get() : nullptr; }
+
+void kzDebug::DrawPoint(const engine::Vec2& position, const engine::Color4F& colour) {
+    if (engine::DrawNode* shapes = _Shapes()) {
+        shapes->drawPoint(position, POINT_SIZE, colour);
+    }
+}
+
+void kzDebug::DrawCircle(const engine::Vec2& centre, const engine::Color4F& colour, float radius, unsigned segments) {
+    if (engine::DrawNode* shapes = _Shapes()) {
+        shapes->drawCircle(centre, radius, 0, segments, false, colour);
+    }
+}
+
+void kzDebug::DrawLine(const engine::Vec2& from, const engine::Vec2& to, const engine::Color4F& colour) {
+    if (engine::DrawNode* shapes = _Shapes()) {
+        shapes->drawLine(from, to, colour);
+    }
+}
+
+void kzDebug::DrawRect(const engine::Rect& rect, const engine::Color4F& lineColour, const engine::Color4F& fillColour) {
+    engine::DrawNode* shapes = _Shapes();
+    if (shapes == nullptr) {
+        return;
+    }
+    const engine::Vec2 from(rect.getMinX(), rect.getMinY());
+    const engine::Vec2 to(rect.getMaxX(), rect.getMaxY());
+    if (fillColour.a > 0) {
+        shapes->drawSolidRect(from, to, fillColour);
+    }
+    if (lineColour.a > 0) {
+        shapes->drawRect(from, to, lineColour);
+    }
+}
+
+void kzDebug::ClearDebugShapes() {
+    if (engine::DrawNode* shapes = _Shapes()) {
+        shapes->clear();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzRandom.h"
+#include "kzlib/debug/kzImGuiScale.h"
 
 ImGuiTextFilter kzDebugLogs::_filter;
 
@@ -72,8 +73,7 @@ void kzDebugLogs::Show(const std::string& category) {
     ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, 2);
     ImGui::BeginChild("logs", ImVec2(-1, -1), true);
     ImGui::Columns(3, "cols", true);
-    ImGui::SetColumnWidth(0, FRAME_COLUMN_WIDTH);
-    ImGui::SetColumnWidth(1, CATEGORY_COLUMN_WIDTH);
+    kzImGuiSetColumnWidths({FRAME_COLUMN_WIDTH, CATEGORY_COLUMN_WIDTH});
     for (const LogLine& line : _ChooseLines(category)) {
         if (_Passes(line, category)) {
             _ShowLine(line);

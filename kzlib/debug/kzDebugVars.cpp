@@ -6,6 +6,7 @@
 
 #include "kzlib/core/kzLog.h"
 #include "kzlib/debug/_kzDebugIVar.h"
+#include "kzlib/debug/kzImGuiScale.h"
 #include "kzlib/ui/kzScenix.h"
 
 int kzDebugVarCounter = 0;
@@ -49,9 +50,7 @@ bool kzDebugVars::_NodeExists(const _kzDebugIVar& var) {
 
 void kzDebugVars::ImGui() {
     ImGui::Columns(3, nullptr, true);
-    ImGui::SetColumnWidth(0, 270);
-    ImGui::SetColumnWidth(1, 220);
-    ImGui::SetColumnWidth(2, 50);
+    kzImGuiSetColumnWidths({270, 220, 50});
     // A copy: a callback may add or remove variables.
     const std::vector<_kzDebugIVar*> vars = m_vars;
     for (_kzDebugIVar* var : vars) {

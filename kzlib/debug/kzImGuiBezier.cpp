@@ -153,6 +153,32 @@ int Bezier(const char* label, std::vector<ImVec2>& points, int selectedSegment) 
     return changed;
 }
 
+void PlotCurve(const char* label, const std::vector<ImVec2>& points, const ImVec2& size, const char* xAxis,
+               const char* yAxis) {
+    BeginChild(label, size, true, ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+    ImVec2 low(0, 0);
+    ImVec2 high(1, 1);
+    for (const ImVec2& point : points) {
+        low = ImVec2(std::min(low.x, point.x), std::min(low.y, point.y));
+        high = ImVec2(std::max(high.x, point.x), std::max(high.y, point.y));
+    }
+    const ImVec2 origin = GetCursorScreenPos();
+    const ImVec2 room = GetContentRegionAvail();
+    const auto toScreen = [&](const ImVec2& p) {
+        return ImVec2(origin.x + (p.x - low.x) / (high.x - low.x) * room.x,
+                      origin.y + (1 - (p.y - low.y) / (high.y - low.y)) * room.y);
+    };
+    ImDrawList* draw = GetWindowDrawList();
+    draw->AddText(origin, GetColorU32(ImGuiCol_TextDisabled), yAxis);
+    const ImVec2 xAxisSize = CalcTextSize(xAxis);
+    draw->AddText(ImVec2(origin.x + room.x - xAxisSize.x, origin.y + room.y - xAxisSize.y),
+                  GetColorU32(ImGuiCol_TextDisabled), xAxis);
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        draw->AddLine(toScreen(points[i]), toScreen(points[i + 1]), GetColorU32(ImGuiCol_PlotLines));
+    }
+    EndChild();
+}
+
 void ShowBezierDemo() {
     static std::vector<ImVec2> curve = {ImVec2(0, 0), ImVec2(0.95f, 0.05f), ImVec2(0.795f, 0.035f), ImVec2(1, 1)};
     Bezier("Curve", curve, 0);

@@ -23,6 +23,11 @@ float BezierValue(float x, const float P[4]);
 float BezierValue4(float x, const ImVec2 P[4]);
 void ShowBezierDemo();
 
+// A curve of points (y against x, y up) as one line in a framed child region of that size,
+// named by label, on axes that hold 0 to 1 and every point; the axes' names at their ends.
+void PlotCurve(const char* label, const std::vector<ImVec2>& points, const ImVec2& size, const char* xAxis,
+               const char* yAxis);
+
 // The editor's geometry, for the widget and its callers.
 constexpr float BEZIER_CANVAS_SIZE = 500;
 // A point within 40 pixels of the mouse can be dragged.

@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scheduler/Director.h"
 #include "engine/widgets/Sprite.h"
+#include "kzlib/debug/kzImGuiScale.h"
 
 void kzNodesInfo::Compute(engine::Node* node, bool parentVisible) {
     ++totalNodes;
@@ -42,7 +43,7 @@ void kzNodesInfo::ImGui() const {
         ImGui::NextColumn();
     };
     ImGui::Columns(2, nullptr, true);
-    ImGui::SetColumnWidth(0, 180);
+    kzImGuiSetColumnWidths({180});
     row("Total Nodes", totalNodes);
     row("Visible Nodes", visibleNodes);
     row("Transparent Nodes", transparentNodes);

@@ -1,5 +1,7 @@
 #include "kzlib/debug/kzNodesNavigator.h"
 
+#include <cstdio>
+
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
@@ -8,19 +10,48 @@
 #include "engine/widgets/Sprite.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/debug/kzDebug.h"
+#include "kzlib/debug/kzImGuiScale.h"
 #include "kzlib/debug/kzNodesInfo.h"
+#include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzLabel.h"
 #include "kzlib/ui/kzScenix.h"
 #include "kzlib/ui/kzUI.h"
 #include "kzlib/ui/kzUILayout.h"
 #include "kzlib/ui/kzUILayoutable.h"
+#include "kzlib/ui/kzUILayoutableMenu.h"
 
 int kzNodesNavigator::SELECT_KEY = -1;
 
 namespace {
 
-// Rows kept free for the editor under the tree.
+// Rows kept free for the editor under the tree, but no more than this share of what the tree
+// and the editor have together: at a large font the rows would leave the tree nothing.
 constexpr float EDITOR_ROWS = 16;
+constexpr float EDITOR_SHARE = 0.45f;
+constexpr float OPACITY_WIDTH = 25;
+constexpr const char* SHOW_ADVANCED = "Show Advanced Infos In Tree";
+constexpr const char* FULL_DRAW_MODE = "Full DebugDrawMode";
+constexpr const char* RECURSIVE_DRAW = "Recursive Draw";
+// The widest the text after a row's controls usually gets.
+constexpr const char* WIDE_SCALE_AND_TAG = "Scale:10.0, Tag:102";
+
+float CheckboxWidth(const char* label) {
+    return ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x + ImGui::CalcTextSize(label).x;
+}
+
+float Room() { return ImGui::GetWindowContentRegionMax().x - ImGui::GetWindowContentRegionMin().x; }
+
+// A column's content begins and ends an item spacing from its borders.
+float ColumnFor(float content) { return content + 2 * ImGui::GetStyle().ItemSpacing.x; }
+
+// The second column of the tree holds a row's visibility, opacity, scale and tag.
+float RowControlsWidth() {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float opacity = kzImGuiScaled(OPACITY_WIDTH) + style.ItemInnerSpacing.x + ImGui::CalcTextSize("Op").x;
+    return ColumnFor(CheckboxWidth("V") + style.ItemSpacing.x + opacity + style.ItemSpacing.x +
+                     ImGui::CalcTextSize(WIDE_SCALE_AND_TAG).x);
+}
 
 bool DragVec2(const char* label, engine::Vec2& value, float step, float minimum = 0, float maximum = 0,
               const char* format = "%.3f") {
@@ -55,7 +86,16 @@ std::string kzNodesNavigator::_RowLabel(const engine::Node* node) {
     return name + " (" + kzScenix::ComputeNodeClassName(node) + ")";
 }
 
+bool kzNodesNavigator::_Ready() {
+    return kzDebug::Get() != nullptr && kzLoc::Get() != nullptr && kzLoc::Get()->IsLoaded();
+}
+
 void kzNodesNavigator::Show() {
+    // The reference size and the labels need the texts and their fonts.
+    if (!_Ready()) {
+        return;
+    }
+    kzDebug::ClearDebugShapes();
     engine::Scene* scene = kzGame::Get() != nullptr ? kzGame::Get()->GetScene() : nullptr;
     const ImGuiStyle savedStyle = ImGui::GetStyle();
     ImGuiStyle& style = ImGui::GetStyle();
@@ -64,34 +104,49 @@ void kzNodesNavigator::Show() {
     style.IndentSpacing = 10;
 
     // Picking waits for a select key; without one the hint is all there is.
-    ImGui::TextUnformatted(_SelectKeyHeld() ? "Move the cursor on the game window to select it in the tree"
-                                            : "Press Left Shift to find the element below the cursor");
+    ImGui::TextWrapped("%s", _SelectKeyHeld() ? "Move the cursor on the game window to select it in the tree"
+                                              : "Press Left Shift to find the element below the cursor");
     ImGui::SameLine();
     ImGui::Checkbox("Only search for layoutables with layout", &onlyLayoutables);
 
-    ImGui::Columns(2, nullptr, false);
-    ImGui::Checkbox("Show Advanced Infos In Tree", &advancedInfosInTree);
+    // Two columns where the options and the reference size fit side by side; one under the
+    // other on a narrow window (the columns would cut them).
+    char refSize[64];
+    std::snprintf(refSize, sizeof(refSize), "kzUI::Get->GetRefSize() = %.2f", static_cast<double>(kzUI::GetRefSize()));
+    const float options = ColumnFor(std::max(CheckboxWidth(SHOW_ADVANCED), CheckboxWidth(FULL_DRAW_MODE)));
+    const float secondColumn = ColumnFor(std::max(ImGui::CalcTextSize(refSize).x, CheckboxWidth(RECURSIVE_DRAW)));
+    if (options + secondColumn <= Room()) {
+        ImGui::Columns(2, nullptr, false);
+        ImGui::SetColumnWidth(0, options);
+    }
+    ImGui::Checkbox(SHOW_ADVANCED, &advancedInfosInTree);
     ImGui::NextColumn();
-    ImGui::Text("kzUI::Get->GetRefSize() = %.2f", static_cast<double>(kzUI::GetRefSize()));
+    ImGui::TextUnformatted(refSize);
     ImGui::NextColumn();
     bool fullDrawMode = drawMode == 2;
-    if (ImGui::Checkbox("Full DebugDrawMode", &fullDrawMode)) {
+    if (ImGui::Checkbox(FULL_DRAW_MODE, &fullDrawMode)) {
         drawMode = fullDrawMode ? 2 : 1;
     }
     ImGui::NextColumn();
-    ImGui::Checkbox("Recursive Draw", &recursiveDraw);
+    ImGui::Checkbox(RECURSIVE_DRAW, &recursiveDraw);
     ImGui::Columns(1);
     ImGui::Separator();
 
-    const float editorHeight = EDITOR_ROWS * ImGui::GetFrameHeightWithSpacing() + style.ItemSpacing.y;
-    ImGui::BeginChild("Tree", ImVec2(0, ImGui::GetContentRegionAvail().y - editorHeight), false);
+    const float room = ImGui::GetContentRegionAvail().y;
+    const float editorHeight =
+        std::min(EDITOR_ROWS * ImGui::GetFrameHeightWithSpacing() + style.ItemSpacing.y, room * EDITOR_SHARE);
+    ImGui::BeginChild("Tree", ImVec2(0, room - editorHeight), false);
     ImGui::Columns(2, "tree", true);
+    // The figures of a row's controls keep their room; the names take what is left, at least
+    // the room of the tree's arrows.
+    ImGui::SetColumnWidth(0, std::max(Room() - RowControlsWidth(), 2 * ImGui::GetFrameHeight()));
     m_hovered = nullptr;
     if (scene != nullptr) {
         _Show(scene);
     }
     ImGui::Columns(1);
     ImGui::EndChild();
+    _DrawOutline(m_hovered != nullptr ? m_hovered : m_selected.get());
     ImGui::Separator();
 
     ImGui::BeginChild("SelectedNode", ImVec2(0, 0), false);
@@ -142,7 +197,7 @@ void kzNodesNavigator::_Show(engine::Node* node) {
     }
     ImGui::SameLine();
     int opacity = node->getOpacity();
-    ImGui::SetNextItemWidth(25);
+    ImGui::SetNextItemWidth(kzImGuiScaled(OPACITY_WIDTH));
     if (ImGui::DragInt("Op", &opacity, 1.0f, 0, 255, "%d")) {
         node->setOpacity(static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)));
     }
@@ -162,6 +217,14 @@ void kzNodesNavigator::_Show(engine::Node* node) {
         ImGui::TreePop();
     }
     ImGui::PopID();
+}
+
+void kzNodesNavigator::_DrawOutline(engine::Node* node) const {
+    if (node == nullptr) {
+        return;
+    }
+    const int maxDepth = recursiveDraw ? -1 : 0;
+    kzScenix::LogHierarchy(node, static_cast<kzScenix::DebugDrawMode>(drawMode), false, maxDepth, -1, true);
 }
 
 void kzNodesNavigator::_ImGuiAdvancedInfos(engine::Node* node, bool withStats) {
@@ -264,6 +327,10 @@ void kzNodesNavigator::_ShowEditor(engine::Node* node) {
             }
         } else {
             ImGui::TextUnformatted("No Layout");
+        }
+        if (const auto* menu = dynamic_cast<kzUILayoutableMenu*>(node)) {
+            ImGui::Text("Button Layer: %d", menu->layer);
+            ImGui::Text("IsActive: %d", menu->isEnabled() ? 1 : 0);
         }
     }
     if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {

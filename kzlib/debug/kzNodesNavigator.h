@@ -11,6 +11,7 @@ public:
     // The GUI key to hold for picking the node under the cursor; -1 is no key, so no picking.
     static int SELECT_KEY;
 
+    // Nothing before the debug manager exists and the texts are loaded.
     void Show();
     // Selects from outside (the live-variable table): the tree scrolls to it once.
     void SetSelectedNode(engine::Node* node);
@@ -34,6 +35,10 @@ public:
 private:
     void _Show(engine::Node* node);
     static bool _SelectKeyHeld();
+    static bool _Ready();
+    // The hovered node's outline, or the selection's: in the navigator's draw mode, with the
+    // subtree when drawing recursively.
+    void _DrawOutline(engine::Node* node) const;
 
     engine::RefPtr<engine::Node> m_selected;
     engine::Node* m_hovered = nullptr;

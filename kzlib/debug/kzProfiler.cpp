@@ -8,6 +8,7 @@
 
 #include "kzlib/core/kzLog.h"
 #include "kzlib/debug/kzDebugLogs.h"
+#include "kzlib/debug/kzImGuiScale.h"
 
 namespace {
 
@@ -132,14 +133,16 @@ void kzProfiler::_DrawChart(const char* title, Frame frame) {
     const double duration = _Duration(all);
     ImGui::Text("%s: %.2fms", title, duration * 1000);
     const ImVec2 origin = ImGui::GetCursorScreenPos();
-    const ImVec2 size(std::max(ImGui::GetContentRegionAvail().x, 50.0f), _ChartHeight(frame));
+    const float rowHeight = kzImGuiScaled(CHART_ROW_HEIGHT);
+    const ImVec2 size(std::max(ImGui::GetContentRegionAvail().x, kzImGuiScaled(50)),
+                      _ChartHeight(frame) / CHART_ROW_HEIGHT * rowHeight);
     ImDrawList* draw = ImGui::GetWindowDrawList();
     draw->AddRectFilled(origin, ImVec2(origin.x + size.x, origin.y + size.y), IM_COL32(50, 50, 50, 255));
     for (const auto& [name, info] : frame) {
         const float from = origin.x + static_cast<float>((info.start - all.start) / duration) * size.x;
         const float to = origin.x + static_cast<float>((info.end - all.start) / duration) * size.x;
-        const float top = origin.y + static_cast<float>(info.depth) * CHART_ROW_HEIGHT;
-        draw->AddRectFilled(ImVec2(from, top), ImVec2(to, top + CHART_ROW_HEIGHT),
+        const float top = origin.y + static_cast<float>(info.depth) * rowHeight;
+        draw->AddRectFilled(ImVec2(from, top), ImVec2(to, top + rowHeight),
                             ImGui::ColorConvertFloat4ToU32(kzDebugLogs::_GetRandomColor(name, true)));
         draw->AddText(ImVec2((from + to) / 2, top), IM_COL32_WHITE, name.c_str());
     }
@@ -154,7 +157,7 @@ void kzProfiler::_DrawHistory() const {
         const std::vector<double>& values = m_history.at(name);
         std::vector<float> series(values.begin(), values.end());
         ImGui::PlotLines(name.c_str(), series.data(), static_cast<int>(series.size()), 0, nullptr, 0.0f,
-                         FRAME_SECONDS, ImVec2(0, 60));
+                         FRAME_SECONDS, ImVec2(0, kzImGuiScaled(60)));
     }
 }
 

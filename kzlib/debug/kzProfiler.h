@@ -50,7 +50,7 @@ public:
     const std::map<std::string, std::vector<double>>& GetHistory() const { return m_history; }
     void SetHistoryLength(int length) { m_historyLength = length; }
 
-    // The chart's height for a frame, in pixels.
+    // The chart's height for a frame, in pixels at font scale 1.
     static float _ChartHeight(const Frame& frame);
     // The names of the series the history plot draws: the costliest first, at most max curves.
     std::vector<std::string> _CurvesToShow() const;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "kzlib/core/kzGame.h"
+#include "kzlib/debug/kzImGuiScale.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/services/kzAchievement.h"
 #include "kzlib/services/kzAchievements.h"
@@ -142,6 +143,8 @@ void kzServicePanels::Achievements() {
         ImGui::TextUnformatted("No data");
         return;
     }
+    // Wrapped: at the overlay's font size the steps would run past the window.
+    ImGui::PushTextWrapPos(0.0f);
     for (kzAchievement& a : achievements->GetAchievements()) {
         ImGui::PushID(a.id.c_str());
         std::string progress;
@@ -175,6 +178,7 @@ void kzServicePanels::Achievements() {
         }
         ImGui::PopID();
     }
+    ImGui::PopTextWrapPos();
 }
 
 void kzServicePanels::Ads() {
@@ -220,7 +224,7 @@ void kzServicePanels::Ads() {
 
 void kzServicePanels::_AdsProvider(kzAdsProvider& provider) {
     ImGui::Columns(2, nullptr, true);
-    ImGui::SetColumnWidth(0, 100);
+    kzImGuiSetColumnWidths({100});
     for (kzAdType type : {kzAdType::REWARDED, kzAdType::INTERSTITIAL, kzAdType::BANNER}) {
         ImGui::PushID(static_cast<int>(type));
         ImGui::TextUnformatted(kzAdBase::AdTypeStr(type).c_str());
@@ -240,7 +244,8 @@ void kzServicePanels::_AdsProvider(kzAdsProvider& provider) {
         } else if (state == kzAdState::FAILURE) {
             text.append(" ").append(ad->DEBUG_Errors());
         }
-        ImGui::Text("%s %.1f", text.c_str(), static_cast<double>(ad->GetTimeInState()));
+        // Wrapped in its column, so the time at its end stays in sight.
+        ImGui::TextWrapped("%s %.1f", text.c_str(), static_cast<double>(ad->GetTimeInState()));
         ImGui::SameLine();
         switch (state) {
             case kzAdState::INITIALIZED:

@@ -1,6 +1,7 @@
 #include "kzlib/loc/kzLoc.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/FileUtils.h"
@@ -28,6 +29,33 @@ std::string pageOf(const std::string& fontFile) {
         page.erase(extension);
     }
     return page + PAGE_SUFFIX;
+}
+
+constexpr const char* NO_BREAK_SPACE = "\u00A0";
+
+// Closing punctuation, Latin and Chinese or Japanese, in UTF-8.
+bool StartsWithClosingPunctuation(std::string_view text) {
+    static const char* const CLOSING[] = {",", ".", ";", ":", "!", "?", ")", "]", "}", "%", "»", "、", "。", "，",
+                                          "．", "：", "；", "！", "？", "）", "］", "｝", "」", "』", "】"};
+    for (const char* mark : CLOSING) {
+        if (text.rfind(mark, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// " <tag>." becomes no-break space, "<tag>.": the icon stays on the line of the word before it.
+std::string BindIconsClosingAPhrase(const std::string& text, const std::string& tag) {
+    std::string bound = text;
+    for (size_t at = bound.find(tag); at != std::string::npos; at = bound.find(tag, at + tag.size())) {
+        const std::string_view after = std::string_view(bound).substr(at + tag.size());
+        if (at > 0 && bound[at - 1] == ' ' && StartsWithClosingPunctuation(after)) {
+            bound.replace(at - 1, 1, NO_BREAK_SPACE);
+            at += std::char_traits<char>::length(NO_BREAK_SPACE) - 1;
+        }
+    }
+    return bound;
 }
 
 }  // namespace
@@ -84,7 +112,15 @@ void kzLoc::_ReadTable() {
     const std::string& path = m_textTables[static_cast<size_t>(m_loadingIndex)];
     kzTextCSVParser parser(m_longestText);
     const kzLanguage read = parser.Load(m_language, path.c_str(), m_texts);
-    if (m_loadingIndex == 0) {
+    if (!parser.HasTexts()) {
+        // Without the main table the game has no word to show; another table only lacks its own.
+        const std::string why = path + " has no texts in " + GetLanguageAsString(m_language) + " or English";
+        if (m_loadingIndex == 0) {
+            kzGame::Refuse(why);
+        } else {
+            kzLogError("%s", why.c_str());
+        }
+    } else if (m_loadingIndex == 0) {
         // The main table decides: without the language, the whole game runs in English.
         if (read != m_language) {
             kzLogError("%s has no %s texts, using English", path.c_str(), GetLanguageAsString(m_language).c_str());
@@ -113,13 +149,9 @@ void kzLoc::_RequestFontPage() {
     m_pageRequest = std::make_shared<int>(m_loadingIndex);
     const std::string page = pageOf(m_fonts[static_cast<size_t>(m_loadingIndex)]);
     engine::TextureCache::getInstance().addImageAsync(
-        page, [this, page, request = std::weak_ptr<int>(m_pageRequest)](engine::Texture2D* texture) {
+        page, [this, request = std::weak_ptr<int>(m_pageRequest)](engine::Texture2D* texture) {
             if (request.expired()) {
                 return;
-            }
-            if (texture == nullptr) {
-                // The game goes on without the font rather than wait for it forever.
-                kzLogError("could not load the font texture %s", page.c_str());
             }
             m_pageArrived = texture != nullptr;
             m_loadingStep = STEP_FONT_READY;
@@ -128,8 +160,12 @@ void kzLoc::_RequestFontPage() {
 
 void kzLoc::_MakeFontReady() {
     const std::string& font = m_fonts[static_cast<size_t>(m_loadingIndex)];
-    if (m_pageArrived && engine::FontAtlasCache::getInstance().getFontAtlas(font) == nullptr) {
-        kzLogError("could not make the font %s", font.c_str());
+    // Every text is drawn in these fonts: without one the game cannot show its screens. (Tests
+    // run without the pages.)
+    if (!kzTest::TestMode && !m_pageArrived) {
+        kzGame::Refuse("could not load the font texture " + pageOf(font));
+    } else if (!kzTest::TestMode && engine::FontAtlasCache::getInstance().getFontAtlas(font) == nullptr) {
+        kzGame::Refuse("could not make the font " + font);
     }
     m_pageRequest.reset();
     if (++m_loadingIndex < static_cast<int>(m_fonts.size())) {
@@ -150,7 +186,7 @@ void kzLoc::SetLanguage(kzLanguage language) {
     }
     if (kzLanguageTable::Find(language) == nullptr) {
         loc->m_language = LANG_ENGLISH;
-    } else if (engine::FileUtils::getInstance().isFileExist(_GetFontFileFromLanguage(language))) {
+    } else if (kzTest::TestMode || engine::FileUtils::getInstance().isFileExist(_GetFontFileFromLanguage(language))) {
         loc->m_language = language;
     } else {
         kzLogError("no font for %s, using English", GetLanguageAsString(language).c_str());
@@ -231,6 +267,9 @@ void kzLoc::AddReplacement(const std::string& tag, const std::string& text, bool
         return;
     }
     loc->m_replacements[tag] = white ? "<color=#ffffff>" + text + "</color>" : text;
+    if (white) {
+        loc->m_iconTags.insert(tag);
+    }
 }
 
 std::string kzLoc::ParseLoc(const std::string& text) {
@@ -239,6 +278,9 @@ std::string kzLoc::ParseLoc(const std::string& text) {
         return text;
     }
     std::string parsed = text;
+    for (const std::string& tag : loc->m_iconTags) {
+        parsed = BindIconsClosingAPhrase(parsed, tag);
+    }
     for (const auto& [tag, replacement] : loc->m_replacements) {
         parsed = kzGenerics::Replace(parsed, tag, replacement);
     }

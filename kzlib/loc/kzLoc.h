@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +36,8 @@ public:
     // Back to unloaded; the texts stay.
     void Unload() override;
 
-    // A language the game does not offer, or whose font is missing, becomes English. The last
-    // call before loading wins.
+    // A language the game does not offer, or whose font is missing, becomes English; a test run
+    // draws no font, so there only the offer counts. The last call before loading wins.
     static void SetLanguage(kzLanguage language);
     static kzLanguage GetLanguage();
     static std::string GetLanguageAsString(kzLanguage language);
@@ -57,7 +58,9 @@ public:
     // Before loading: the tables' texts have their tags replaced as they are read. white wraps
     // the text in a white colour tag, so an icon keeps its own colour inside coloured text.
     static void AddReplacement(const std::string& tag, const std::string& text, bool white);
-    // Every registered tag replaced, tags taken in their sorted order.
+    // Every registered tag replaced, tags taken in their sorted order. An icon (a white
+    // replacement) that closes a phrase, with punctuation right after it, is bound to the word
+    // before it by a no-break space, so that no line starts with the icon and its full stop.
     static std::string ParseLoc(const std::string& text);
     // Each "[key:A:B]" becomes B when condition is not 0, else A. A tag without its second ":"
     // or its "]" stops the replacing there, with an error.
@@ -108,6 +111,7 @@ private:
     int m_loadingStep = STEP_IDLE;
     bool m_longestText = false;
     std::map<std::string, std::string> m_replacements;
+    std::set<std::string> m_iconTags;
     // Whether the font page awaited in step 3 arrived.
     bool m_pageArrived = false;
     // Page callbacks hold it weakly: one that arrives after an unload or the end of the instance

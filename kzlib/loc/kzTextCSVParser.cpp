@@ -1,5 +1,6 @@
 #include "kzlib/loc/kzTextCSVParser.h"
 
+#include "kzlib/core/kzLog.h"
 #include "kzlib/loc/kzLanguageTable.h"
 #include "kzlib/loc/kzLoc.h"
 
@@ -15,10 +16,16 @@ kzTextCSVParser::kzTextCSVParser(bool longestText) : m_longestText(longestText) 
 
 kzLanguage kzTextCSVParser::Load(kzLanguage language, const char* path, std::map<std::string, std::string>& texts) {
     m_language = language;
-    m_column = kzLanguageTable::Info(LANG_ENGLISH).column;
+    m_column = -1;  // until a header names one
     m_texts = &texts;
+    m_cut = 0;
+    m_firstCut.clear();
     kzCSVParser::Load(path != nullptr ? path : "");
     m_texts = nullptr;
+    if (m_cut > 0) {
+        kzLogError("%s: %d texts longer than %zu bytes cut, the first %s", path, m_cut, MAX_TEXT_SIZE,
+                   m_firstCut.c_str());
+    }
     return m_language;
 }
 
@@ -27,17 +34,18 @@ void kzTextCSVParser::ReadLine(int lineIndex, std::vector<std::string>& cells) {
         const kzLanguageInfo& info = kzLanguageTable::Info(m_language);
         m_column = info.column;
         if (GetCell(cells, static_cast<size_t>(m_column)) != info.code) {
+            const kzLanguageInfo& english = kzLanguageTable::Info(LANG_ENGLISH);
             m_language = LANG_ENGLISH;
-            m_column = kzLanguageTable::Info(LANG_ENGLISH).column;
+            m_column = GetCell(cells, static_cast<size_t>(english.column)) == english.code ? english.column : -1;
         }
         return;
     }
     const std::string& id = GetCell(cells, ID_COLUMN);
-    if (id.empty()) {
+    if (id.empty() || m_column < 0) {
         return;
     }
     if (!m_longestText) {
-        (*m_texts)[id] = kzLoc::ParseLoc(GetCell(cells, static_cast<size_t>(m_column)));
+        (*m_texts)[id] = kzLoc::ParseLoc(_Bounded(GetCell(cells, static_cast<size_t>(m_column)), id));
     } else if (id == "day_mon_order") {
         (*m_texts)[id] = "day_mon";
     } else {
@@ -45,13 +53,29 @@ void kzTextCSVParser::ReadLine(int lineIndex, std::vector<std::string>& cells) {
     }
 }
 
-std::string kzTextCSVParser::_LongestText(const std::vector<std::string>& cells) const {
-    std::string longest = kzLoc::ParseLoc(GetCell(cells, static_cast<size_t>(m_column)));
+std::string kzTextCSVParser::_Bounded(const std::string& cell, const std::string& id) {
+    if (cell.size() <= MAX_TEXT_SIZE) {
+        return cell;
+    }
+    if (m_cut++ == 0) {
+        m_firstCut = id;
+    }
+    size_t end = MAX_TEXT_SIZE;
+    // Back to the first byte of a UTF-8 sequence.
+    while (end > 0 && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return cell.substr(0, end);
+}
+
+std::string kzTextCSVParser::_LongestText(const std::vector<std::string>& cells) {
+    const std::string& id = GetCell(cells, ID_COLUMN);
+    std::string longest = kzLoc::ParseLoc(_Bounded(GetCell(cells, static_cast<size_t>(m_column)), id));
     for (const int column : LONG_TEXT_COLUMNS) {
         if (static_cast<size_t>(column) >= cells.size()) {
             continue;
         }
-        std::string text = kzLoc::ParseLoc(cells[static_cast<size_t>(column)]);
+        std::string text = kzLoc::ParseLoc(_Bounded(cells[static_cast<size_t>(column)], id));
         if (text.size() > longest.size()) {
             longest = std::move(text);
         }

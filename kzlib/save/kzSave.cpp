@@ -24,6 +24,12 @@ bool kzSave::Save(kzSaveRWWrapper& wrapper, const kzSerializable& record) {
     std::vector<uint8_t> tail;
     _ComputeIntegrityValue(image, tail);
     image.insert(image.end(), tail.begin(), tail.end());
+    // What the next load would refuse is not written over the copies that still load.
+    if (image.size() > kzSaveRWWrapper::MAX_IMAGE_SIZE) {
+        kzLogError("error saving kzSaveData: an image of %zu bytes, more than a load takes (%zu)", image.size(),
+                   kzSaveRWWrapper::MAX_IMAGE_SIZE);
+        return false;
+    }
     const bool saved = wrapper.Save(image);
     if (!saved) {
         kzLogError("error saving kzSaveData");
@@ -38,7 +44,8 @@ bool kzSave::Load(kzSaveRWWrapper& wrapper, kzSerializable& record) {
         std::vector<uint8_t> text;
         // A copy whose tail is right may still hold text that does not read back (written
         // by a faulty writer, or edited and re-tailed): it is as damaged as a bad tail.
-        if (_CheckIntegrity(image, &text) && kzSerializer::UnserializeWhole(std::string(text.begin(), text.end()), record)) {
+        if (image.size() <= kzSaveRWWrapper::MAX_IMAGE_SIZE && _CheckIntegrity(image, &text) &&
+            kzSerializer::UnserializeWhole(std::string(text.begin(), text.end()), record)) {
             return true;
         }
         kzLogError("damaged save copy");

@@ -36,7 +36,11 @@ bool kzSaveRWWrapperFilename::Save(const std::vector<uint8_t>& image) {
     if (!_Save(fresh, image)) {
         return false;
     }
-    if (files.isFileExist(current) && !files.renameFile(current, _ComputeFileName(PREVIOUS))) {
+    // Only what could load again is kept as the previous copy: a huge file put in the current
+    // copy's place must not push out the good previous one.
+    const long long currentSize = files.getFileSize(current);
+    if (currentSize >= 0 && currentSize <= static_cast<long long>(MAX_IMAGE_SIZE) &&
+        !files.renameFile(current, _ComputeFileName(PREVIOUS))) {
         kzLogError("could not keep the previous save copy");
     }
     if (!files.renameFile(fresh, current)) {
@@ -96,7 +100,16 @@ bool kzSaveRWWrapperFilename::_Save(const std::string& path, const std::vector<u
 }
 
 bool kzSaveRWWrapperFilename::_Load(const std::string& path, std::vector<uint8_t>& image) {
-    return kzGenerics::LoadFile(path, image, m_format);
+    // No copy there is how every first run starts: not worth a line. Whatever else is there and
+    // does not read (empty, a folder, a device, a pipe, too large) is a damaged copy.
+    if (!engine::FileUtils::getInstance().isPathTaken(path)) {
+        return false;
+    }
+    if (!kzGenerics::LoadFile(path, image, m_format, MAX_IMAGE_SIZE)) {
+        kzLogError("damaged save copy %s", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 const char* kzSaveRWWrapperFilename::_Enum2String(EFileName file) {

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "engine/host/AnalyticsHost.h"
-#include "engine/host/GameAnalyticsHost.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/services/kzAnalyticsHostInterface.h"
+#include "kzlib/services/kzFirebase.h"
 
 namespace {
 
@@ -28,24 +28,37 @@ bool IsDesignCharacter(char c) {
 
 }  // namespace
 
+kzAnalytics::kzAnalytics() : kzAnalytics(nullptr) {}
+
+kzAnalytics::kzAnalytics(std::unique_ptr<kzAnalyticsInterface> services) : _interface(std::move(services)) {
+    if (!_interface) {
+        _interface = std::make_unique<kzAnalyticsHostInterface>();
+    }
+}
+
+kzAnalytics::~kzAnalytics() = default;
+
 void kzAnalytics::Install() {
     kzManager::Install();
-    engine::AnalyticsHost& app = engine::AnalyticsHost::instance();
-    app.initialize();
-    app.setUserProperty("test", "no");
+    kzFirebase* firebase = kzFirebase::Get();
+    if (kzAnalyticsApp* app = firebase != nullptr ? firebase->GetApp() : nullptr) {
+        _interface->InitializeApp(*app);
+    } else {
+        kzLogError("kzAnalytics: no application object; the app-analytics client stays uninitialised");
+    }
+    _interface->SetUserProperty("test", "no");
 
-    engine::GameAnalyticsHost& game = engine::GameAnalyticsHost::instance();
-    game.setEnabledInfoLog(false);
-    game.setEnabledVerboseLog(false);
-    for (size_t i = 0; i < PROPERTIES.size() && i < engine::GameAnalyticsHost::kDimensions; ++i) {
-        std::vector<std::string> values;
+    kzAnalyticsInterface::GameSetup setup;
+    for (size_t i = 0; i < PROPERTIES.size() && i < CUSTOM_DIMENSIONS; ++i) {
+        std::vector<std::string>& values = setup.dimensionValues.emplace_back();
         for (int v = 0; v < PROPERTY_VALUES; ++v) {
             values.push_back(PropertyText(PROPERTIES[i], v));
         }
-        game.configureAvailableCustomDimensions(static_cast<int>(i), values);
     }
-    game.configureBuild(kzGame::_version_name.Get());
-    game.initialize(GAMEANALYTICS_GAME_KEY, GAMEANALYTICS_SECRET_KEY);
+    setup.build = kzGame::_version_name.Get();
+    setup.gameKey = GAMEANALYTICS_GAME_KEY;
+    setup.secretKey = GAMEANALYTICS_SECRET_KEY;
+    _interface->StartGameAnalytics(setup);
 }
 
 int kzAnalytics::_DimensionOf(const std::string& name) {
@@ -66,9 +79,9 @@ void kzAnalytics::SetUserProperty(const std::string& name, int value) {
         kzLogError("invalid value range for property");
     }
     const std::string text = PropertyText(name, value);
-    engine::AnalyticsHost::instance().setUserProperty(name, text);
-    if (index >= 0 && index < engine::GameAnalyticsHost::kDimensions) {
-        engine::GameAnalyticsHost::instance().setCustomDimension(index, text);
+    _interface->SetUserProperty(name, text);
+    if (index >= 0 && static_cast<size_t>(index) < CUSTOM_DIMENSIONS) {
+        _interface->SetCustomDimension(index, text);
     }
 }
 
@@ -92,7 +105,7 @@ bool kzAnalytics::AddEvent(const std::string& event, const std::string& key1, co
 bool kzAnalytics::AddEvent(const std::string& event, const std::string& key1, const std::string& value1,
                            const std::string& key2, const std::string& value2, const std::string& key3,
                            const std::string& value3, const std::string& valueKey, double value) {
-    using Param = engine::AnalyticsHost::Param;
+    using Param = kzAnalyticsInterface::Param;
     std::vector<Param> params;
     std::string design = DesignPart(event);
     const std::pair<const std::string*, const std::string*> pairs[] = {{&key1, &value1}, {&key2, &value2}, {&key3, &value3}};
@@ -114,30 +127,28 @@ bool kzAnalytics::AddEvent(const std::string& event, const std::string& key1, co
     if (!valueKey.empty()) {
         params.push_back({valueKey, value});
     }
-    engine::AnalyticsHost::instance().logEvent(event, std::move(params));
-    engine::GameAnalyticsHost::instance().addDesignEvent(design,
-                                                         value != NO_VALUE ? std::optional<double>(value) : std::nullopt);
+    _interface->LogEvent(event, params);
+    _interface->AddDesignEvent(design, value != NO_VALUE ? std::optional<double>(value) : std::nullopt);
     return true;
 }
 
 void kzAnalytics::AddProgressionEvent(PEType type, const std::string& levelType, const std::string& name,
                                       const std::string& sub, int score) {
-    using Param = engine::AnalyticsHost::Param;
+    using Param = kzAnalyticsInterface::Param;
     std::string levelName = name;
     if (!sub.empty()) {
         levelName.push_back(':');
         levelName.append(sub);
     }
     if (type == PE_START) {
-        engine::AnalyticsHost::instance().logEvent(
-            "level_start", {Param{"level_name", levelName}, Param{"level_type", levelType}});
+        _interface->LogEvent("level_start", {Param{"level_name", levelName}, Param{"level_type", levelType}});
     } else {
-        engine::AnalyticsHost::instance().logEvent(
-            "level_end", {Param{"level_name", levelName}, Param{"success", std::int64_t{type == PE_COMPLETE ? 1 : 0}},
-                          Param{"level_type", levelType}});
+        _interface->LogEvent("level_end", {Param{"level_name", levelName},
+                                           Param{"success", std::int64_t{type == PE_COMPLETE ? 1 : 0}},
+                                           Param{"level_type", levelType}});
     }
     const int status = type == PE_START ? 1 : type == PE_COMPLETE ? 2 : 3;
-    engine::GameAnalyticsHost::instance().addProgressionEvent(status, levelType, name, sub, score);
+    _interface->AddProgressionEvent(status, levelType, name, sub, score);
 }
 
 std::string kzAnalytics::DesignPart(const std::string& text) {

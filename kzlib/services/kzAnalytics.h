@@ -1,15 +1,17 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kzlib/core/kzManager.h"
 #include "kzlib/core/kzSingleton.h"
+#include "kzlib/services/kzAnalyticsInterface.h"
 
 // Sends the system's events to the two analytics services at once: the app-analytics client
 // (named, typed parameters and user properties) and the game-analytics glue (design and
-// progression events, three custom dimensions).
+// progression events, three custom dimensions), both behind one interface.
 class kzAnalytics : public kzManager, public kzSingleton<kzAnalytics> {
 public:
     enum PEType { PE_START = 0, PE_COMPLETE = 1, PE_FAIL = 2 };
@@ -31,8 +33,18 @@ public:
     static constexpr double NO_VALUE = std::numeric_limits<float>::max();
     // What the game-analytics service takes of a design event's identifier.
     static constexpr size_t DESIGN_PART_MAX_LENGTH = 64;
+    static constexpr size_t CUSTOM_DIMENSIONS = 3;
 
+    // On the desktop's stand-ins for the two services.
+    kzAnalytics();
+    // On the given services' clients; null means the desktop's stand-ins.
+    explicit kzAnalytics(std::unique_ptr<kzAnalyticsInterface> services);
+    ~kzAnalytics() override;
+
+    // Initialises the app-analytics client with kzFirebase's application object (installed
+    // before this), then starts the game-analytics service.
     void Install() override;
+    kzAnalyticsInterface& GetInterface() { return *_interface; }
 
     bool AddEvent(const std::string& event);
     bool AddEvent(const std::string& event, const std::string& key1, const std::string& value1);
@@ -55,4 +67,6 @@ public:
 
 private:
     static int _DimensionOf(const std::string& name);
+
+    std::unique_ptr<kzAnalyticsInterface> _interface;
 };

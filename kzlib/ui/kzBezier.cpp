@@ -1,7 +1,6 @@
 #include "kzlib/ui/kzBezier.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cstdio>
 #include <utility>
 
@@ -9,6 +8,14 @@
 
 #include "kzlib/core/kzMath.h"
 #include "kzlib/debug/kzImGuiBezier.h"
+#include "kzlib/debug/kzImGuiScale.h"
+
+namespace {
+
+// The side of the plot of the samples.
+constexpr float PLOT_SIZE = 250;
+
+}  // namespace
 
 int kzBezier::DEFAULT_PRECISION = 30;
 
@@ -80,8 +87,17 @@ float kzBezier::GetY(float x) const {
 }
 
 void kzBezier::_MovePoint(size_t j, const engine::Vec2& to, bool positionContinuity, bool tangentContinuity) {
+    if (j >= m_points.size()) {
+        return;
+    }
     const engine::Vec2 delta = to - m_points[j];
     m_points[j] = to;
+    // The points of whole segments; a trailing group of fewer than four belongs to no segment,
+    // so it neither carries handles nor follows a neighbour.
+    const size_t inSegments = m_points.size() / 4 * 4;
+    if (j >= inSegments) {
+        return;
+    }
     const size_t place = j % 4;
     if (place == 0) {
         m_points[j + 1] = m_points[j + 1] + delta;
@@ -91,7 +107,7 @@ void kzBezier::_MovePoint(size_t j, const engine::Vec2& to, bool positionContinu
         }
     } else if (place == 3) {
         m_points[j - 1] = m_points[j - 1] + delta;
-        if (positionContinuity && j + 2 < m_points.size()) {
+        if (positionContinuity && j + 2 < inSegments) {
             m_points[j + 1] = to;
             m_points[j + 2] = m_points[j + 2] + delta;
         }
@@ -99,7 +115,7 @@ void kzBezier::_MovePoint(size_t j, const engine::Vec2& to, bool positionContinu
     if (!tangentContinuity) {
         return;
     }
-    if (place == 2 && j + 3 < m_points.size()) {
+    if (place == 2 && j + 3 < inSegments) {
         m_points[j + 3] = m_points[j + 1] * 2 - m_points[j];
     } else if (place == 1 && j >= 3) {
         m_points[j - 3] = m_points[j - 1] * 2 - m_points[j];
@@ -179,11 +195,11 @@ bool kzBezier::ImGui() {
     if (precisionChanged || moved >= 0 || changed) {
         _PreCompute();
     }
-    std::vector<float> values;
+    std::vector<ImVec2> samples;
     for (const engine::Vec2& sample : m_samples) {
-        values.push_back(sample.y);
+        samples.emplace_back(sample.x, sample.y);
     }
-    ImGui::PlotLines("PreComputed", values.data(), static_cast<int>(values.size()), 0, "bezier", FLT_MAX, FLT_MAX,
-                     ImVec2(250, 250));
+    ImGui::TextUnformatted("bezier");
+    ImGui::PlotCurve("PreComputed", samples, ImVec2(kzImGuiScaled(PLOT_SIZE), kzImGuiScaled(PLOT_SIZE)), "time", "val");
     return moved >= 0;
 }

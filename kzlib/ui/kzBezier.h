@@ -35,7 +35,8 @@ public:
     // and removed, the samples plotted. True when a point moved this frame.
     bool ImGui();
     // Point j takes its new place; its handles follow, and with position (tangent) continuity
-    // the neighbouring segment's end (handle) follows too.
+    // the neighbouring segment's end (handle) follows too. A point past the last whole segment
+    // moves alone.
     void _MovePoint(size_t j, const engine::Vec2& to, bool positionContinuity, bool tangentContinuity);
     // One line of source that builds the same curve.
     std::string _SourceText() const;

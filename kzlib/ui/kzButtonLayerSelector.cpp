@@ -83,3 +83,14 @@ void kzButtonLayerSelector::DisableAllMenus(bool disable) {
         Remove(ALL_MENUS_DISABLED_LAYER);
     }
 }
+
+int kzButtonLayerSelector::LayerAboveCurrent() {
+    const kzButtonLayerSelector* selector = Get();
+    int highest = 0;
+    for (const int layer : selector != nullptr ? selector->layers : std::vector<int>()) {
+        if (layer != ALL_MENUS_DISABLED_LAYER) {
+            highest = std::max(highest, layer);
+        }
+    }
+    return highest + 1;
+}

@@ -32,6 +32,10 @@ public:
     void _UpdateCurLayer();
     void _UpdateListener(kzButtonLayerListener* listener);
     void DisableAllMenus(bool disable);
+    // The layer a new popup takes: one above the highest held, leaving out the layer that
+    // disables all menus (a popup opened then stays deaf until they are enabled again).
+    // 1 without a selector.
+    static int LayerAboveCurrent();
 
     int currentLayer = 0;
     std::vector<int> layers;

@@ -68,5 +68,9 @@ engine::Vec2 kzGesture::GetVelocity() const {
             break;
         }
     }
+    // Samples from frames of no length give no time to measure over: the finger counts as still.
+    if (total <= 0) {
+        return engine::Vec2();
+    }
     return d / total;
 }

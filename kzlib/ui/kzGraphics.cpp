@@ -133,10 +133,12 @@ engine::Rect kzGraphics::ComputeIdentityBoundingBox(engine::Node* node, bool rec
     return box;
 }
 
+// Wrapped: at the overlay's font size the figures would run past a narrow window.
 void kzGraphics::ImGui() {
-    ImGui::Text("Resolution: %dx%d (AR: %.2f)", static_cast<int>(resolution.width), static_cast<int>(resolution.height),
-                aspectRatio);
-    ImGui::Text("FullResolution: Origin: %dx%d   Size: %dx%d", static_cast<int>(origin.x), static_cast<int>(origin.y),
-                static_cast<int>(fullResolution.width), static_cast<int>(fullResolution.height));
+    ImGui::TextWrapped("Resolution: %dx%d (AR: %.2f)", static_cast<int>(resolution.width),
+                       static_cast<int>(resolution.height), aspectRatio);
+    ImGui::TextWrapped("FullResolution: Origin: %dx%d   Size: %dx%d", static_cast<int>(origin.x),
+                       static_cast<int>(origin.y), static_cast<int>(fullResolution.width),
+                       static_cast<int>(fullResolution.height));
     ImGui::Separator();
 }

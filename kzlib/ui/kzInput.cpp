@@ -12,6 +12,7 @@
 #include "engine/view/GLView.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
+#include "kzlib/debug/kzDebug.h"
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzUI.h"
 
@@ -21,6 +22,12 @@ namespace {
 // answered; the all-at-once listener never swallows.
 constexpr int TOUCH_PRIORITY = -100000;
 constexpr int MOUSE_AND_KEY_PRIORITY = -1;
+
+constexpr float GESTURE_RADIUS = 5;
+constexpr unsigned GESTURE_SEGMENTS = 10;
+const engine::Color4F GESTURE_DOWN(1, 0, 0, 1);
+const engine::Color4F GESTURE_UP(0, 0, 1, 1);
+const engine::Color4F GESTURE_HELD(1, 1, 1, 1);
 
 }  // namespace
 
@@ -81,8 +88,14 @@ void kzInput::_RemoveListeners() {
 }
 
 void kzInput::_OnTouchesBegan(const std::vector<engine::Touch*>& touches) {
+    const kzDebug* debug = kzDebug::Get();
     std::lock_guard<std::mutex> lock(_mutex);
     for (const engine::Touch* touch : touches) {
+        _overlayIds.erase(touch->getId());
+        if (debug != nullptr && debug->IsOverOverlay(touch->getLocation())) {
+            _overlayIds.insert(touch->getId());
+            continue;
+        }
         _beganIds.push_back(touch->getId());
     }
 }
@@ -90,6 +103,7 @@ void kzInput::_OnTouchesBegan(const std::vector<engine::Touch*>& touches) {
 void kzInput::_OnTouchesEnded(const std::vector<engine::Touch*>& touches) {
     std::lock_guard<std::mutex> lock(_mutex);
     for (const engine::Touch* touch : touches) {
+        _overlayIds.erase(touch->getId());
         if (std::find(_beganIds.begin(), _beganIds.end(), touch->getId()) != _beganIds.end()) {
             _quickTaps.push_back(*touch);
         }
@@ -124,6 +138,9 @@ void kzInput::_UpdateTouches(float dt) {
     const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
     const std::vector<engine::Touch*> touches = view != nullptr ? view->getAllTouches() : std::vector<engine::Touch*>();
     for (const engine::Touch* touch : touches) {
+        if (_IsOverlayTouch(touch->getId())) {
+            continue;
+        }
         polledIds.push_back(touch->getId());
         auto found = std::find_if(_gestures.begin(), _gestures.end(),
                                   [touch](const kzGesture& gesture) { return gesture.id == touch->getId(); });
@@ -152,6 +169,11 @@ void kzInput::_UpdateTouches(float dt) {
     }
 }
 
+bool kzInput::_IsOverlayTouch(int id) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _overlayIds.count(id) != 0;
+}
+
 std::vector<kzGesture*> kzInput::GetGestures(bool primaryOnly) {
     std::vector<kzGesture*> gestures;
     for (kzGesture& gesture : _gestures) {
@@ -169,13 +191,14 @@ kzGesture* kzInput::GetGesture(int i) {
     return &*std::next(_gestures.begin(), i);
 }
 
+// Wrapped: at the overlay's font size the figures would run past the window.
 void kzInput::ImGui() {
     const int frame = kzGame::Get() != nullptr ? kzGame::Get()->GetFrameCounter() : 0;
-    ImGui::Text("NbGestures: %d", static_cast<int>(GetGestures(true).size()));
+    ImGui::TextWrapped("NbGestures: %d", static_cast<int>(GetGestures(true).size()));
     if (_gestures.empty()) {
-        ImGui::Text("LastInputJustDown: %0.01f %0.01f (frame %d)", _lastJustDownPos.x, _lastJustDownPos.y,
-                    _lastJustDownFrame);
-        ImGui::Text("CurInput         : None");
+        ImGui::TextWrapped("LastInputJustDown: %0.01f %0.01f (frame %d)", _lastJustDownPos.x, _lastJustDownPos.y,
+                           _lastJustDownFrame);
+        ImGui::TextWrapped("CurInput         : None");
     } else {
         const kzGesture& oldest = _gestures.front();
         const engine::Vec2 newest = oldest.positions.empty() ? engine::Vec2() : oldest.positions.back().position;
@@ -187,14 +210,37 @@ void kzInput::ImGui() {
             _lastJustUpPos = newest;
             _lastJustUpFrame = frame;
         }
-        ImGui::Text("LastInputJustDown: %0.01f %0.01f (frame %d)", _lastJustDownPos.x, _lastJustDownPos.y,
-                    _lastJustDownFrame);
-        ImGui::Text("CurInput (JD:%d) : %0.01f %0.01f (id:%d)", oldest.justDown ? 1 : 0, newest.x, newest.y, oldest.id);
+        ImGui::TextWrapped("LastInputJustDown: %0.01f %0.01f (frame %d)", _lastJustDownPos.x, _lastJustDownPos.y,
+                           _lastJustDownFrame);
+        ImGui::TextWrapped("CurInput (JD:%d) : %0.01f %0.01f (id:%d)", oldest.justDown ? 1 : 0, newest.x, newest.y,
+                           oldest.id);
     }
-    ImGui::Text("LastInputJustUp  : %0.01f %0.01f (frame %d)", _lastJustUpPos.x, _lastJustUpPos.y, _lastJustUpFrame);
+    ImGui::TextWrapped("LastInputJustUp  : %0.01f %0.01f (frame %d)", _lastJustUpPos.x, _lastJustUpPos.y,
+                       _lastJustUpFrame);
     ImGui::Checkbox("Show Gestures", &showGestures);
+    if (showGestures) {
+        _DrawGestures();
+    }
     ImGui::Separator();
     const ImGuiIO& io = ImGui::GetIO();
-    ImGui::Text("ImGui WantCapture: Kb:%d Mouse:%d Text:%d", io.WantCaptureKeyboard ? 1 : 0,
-                io.WantCaptureMouse ? 1 : 0, io.WantTextInput ? 1 : 0);
+    ImGui::TextWrapped("ImGui WantCapture: Kb:%d Mouse:%d Text:%d", io.WantCaptureKeyboard ? 1 : 0,
+                       io.WantCaptureMouse ? 1 : 0, io.WantTextInput ? 1 : 0);
+}
+
+void kzInput::_DrawGestures() {
+    kzDebug::ClearDebugShapes();
+    const kzGraphics* graphics = kzGraphics::Get();
+    const engine::Size screen = graphics != nullptr ? graphics->fullResolution : engine::Size();
+    for (const kzGesture* gesture : GetGestures(true)) {
+        if (gesture->positions.empty()) {
+            continue;
+        }
+        const engine::Vec2 first = gesture->positions.front().position;
+        const engine::Vec2 newest = gesture->positions.back().position;
+        const engine::Color4F colour = gesture->justDown ? GESTURE_DOWN : gesture->justUp ? GESTURE_UP : GESTURE_HELD;
+        kzDebug::DrawCircle(newest, colour, GESTURE_RADIUS, GESTURE_SEGMENTS);
+        kzDebug::DrawLine(first, newest, colour);
+        kzDebug::DrawLine(engine::Vec2(newest.x, 0), engine::Vec2(newest.x, screen.height), GESTURE_HELD);
+        kzDebug::DrawLine(engine::Vec2(0, newest.y), engine::Vec2(screen.width, newest.y), GESTURE_HELD);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "engine/core/RefPtr.h"
@@ -15,7 +16,8 @@
 
 // Touch input: turns the engine's touches into one list of gestures rebuilt every frame, and
 // the back key into the UI message "kzgame:back". Touches that begin and end between two
-// frames are caught by the event callbacks, so even the quickest tap gives a gesture.
+// frames are caught by the event callbacks, so even the quickest tap gives a gesture. A touch
+// that begins over a window of the debug overlay is the overlay's and gives none.
 class kzInput : public kzManager, public kzResolutionChangeListener, public kzSingleton<kzInput> {
 public:
     static constexpr const char* BACK_MESSAGE = "kzgame:back";
@@ -50,12 +52,17 @@ public:
 
 private:
     void _UpdateTouches(float dt);
+    // Each gesture's newest place, its path and two lines across the screen through it.
+    void _DrawGestures();
     void _RemoveListeners();
+    bool _IsOverlayTouch(int id);
 
     std::list<kzGesture> _gestures;
     // Guarded by _mutex: the callbacks may come from another thread than the frame's.
     std::vector<int> _beganIds;
     std::vector<engine::Touch> _quickTaps;
+    // Touches down that began over the overlay.
+    std::set<int> _overlayIds;
     std::mutex _mutex;
 
     std::vector<engine::RefPtr<engine::EventListener>> _listeners;

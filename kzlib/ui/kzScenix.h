@@ -59,6 +59,9 @@ engine::SpriteFrame* _GenSubSpriteFrame(engine::SpriteFrame* frame, const engine
 void SetIdentity(engine::Node* node);
 void PlaceAtCenter(engine::Node* parent, engine::Node* child);
 void PlaceRelative(engine::Node* parent, engine::Node* child, const engine::Vec2& f);
+// PlaceRelative, with the relative position a live debug variable "PlaceRel" of the node
+// (between -0.1 and 1.1 on both axes) that places the node again when it changes.
+void PlaceRelativeDBG(engine::Node* parent, engine::Node* child, const engine::Vec2& f);
 void ScaleXRelative(engine::Node* ref, engine::Node* node, float factor, bool refByBox, bool nodeByBox);
 void Center2NodesSideBySide(engine::Node* a, engine::Node* b, float spacing, float anchorY);
 // The item takes the size of its children's box, and the children move so the box starts at 0.

@@ -9,6 +9,9 @@
 
 void kzSwipe::Init(const engine::Rect& area_, engine::Node* node_, const engine::Vec2& a, const engine::Vec2& b,
                    bool inertia_, int buttonLayer_) {
+    // A move back still running would carry the content past the new limits, or keep moving a
+    // node the swipe no longer holds.
+    _StopLaunch();
     kzSwipeBase::Init(area_, node_, buttonLayer_);
     velocity = 0;
     inertia = inertia_;

@@ -66,10 +66,11 @@ void kzSwipes::ImGui() {
     for (size_t i = 0; i < _swipes.size(); ++i) {
         kzSwipeBase* swipe = _swipes[i];
         const engine::Vec2 position = swipe->GetSwipablePosition();
-        ImGui::Text("%2d: node:%s stt:%s(%d) active:%d running:%d pos(%.1f,%.1f)", static_cast<int>(i),
-                    swipe->node ? swipe->node->getName().c_str() : "(none)", _ShortState(swipe->state),
-                    static_cast<int>(swipe->state), swipe->IsActive() ? 1 : 0, swipe->IsAnySwipeActionRunning() ? 1 : 0,
-                    position.x, position.y);
+        // Wrapped: at the overlay's font size the figures would run past the window.
+        ImGui::TextWrapped("%2d: node:%s stt:%s(%d) active:%d running:%d pos(%.1f,%.1f)", static_cast<int>(i),
+                           swipe->node ? swipe->node->getName().c_str() : "(none)", _ShortState(swipe->state),
+                           static_cast<int>(swipe->state), swipe->IsActive() ? 1 : 0,
+                           swipe->IsAnySwipeActionRunning() ? 1 : 0, position.x, position.y);
         swipe->ImGui();
     }
 }

@@ -14,18 +14,7 @@
 #include "kzlib/ui/kzUIPopup.h"
 #include "kzlib/ui/kzUIPopupButtons.h"
 
-void kzUI::OnResolutionChanged() {
-    const std::vector<kzResolutionChangeListener*> pass = _reso_chang_listeners;
-    const std::uint64_t lastBeforePass = kzResolutionChangeListener::GetLastRCLSerial();
-    for (kzResolutionChangeListener* listener : pass) {
-        // Only a listener still in the list may be touched; a newcomer at a destroyed one's
-        // address is in the list too, and its serial tells it apart.
-        const auto current = std::find(_reso_chang_listeners.begin(), _reso_chang_listeners.end(), listener);
-        if (current != _reso_chang_listeners.end() && (*current)->GetRCLSerial() <= lastBeforePass) {
-            listener->OnResolutionChange();
-        }
-    }
-}
+void kzUI::OnResolutionChanged() { _reso_chang_listeners.TellAll(); }
 
 bool kzUI::UICallback(const std::string& message, kzUIType type) {
     kzLog("Debug", "UI Message: %s", message.c_str());
@@ -75,11 +64,19 @@ bool kzUI::_RouteBack() {
         }
         return true;
     }
-    if (top->params.backCloses) {
-        top->Close(false);
-        return true;
+    if (!top->params.backCloses) {
+        return false;
     }
-    return false;
+    // As the popup's "no" would: its answer is sent, which closes it. Any other popup closes.
+    const kzUIPopupButtons& buttons = top->params.buttons;
+    const bool hasNo = std::any_of(buttons.begin(), buttons.end(),
+                                   [](const kzUIPopupButtonDef& button) { return button.message == "no"; });
+    if (hasNo) {
+        UICallback(top->params.name + ":no", BACK);
+    } else {
+        top->Close(false);
+    }
+    return true;
 }
 
 bool kzUI::_RouteToAds(const std::string& message) {

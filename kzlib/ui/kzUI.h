@@ -6,6 +6,7 @@
 
 #include "kzlib/core/kzManager.h"
 #include "kzlib/core/kzSingleton.h"
+#include "kzlib/ui/kzResolutionChangeListeners.h"
 #include "kzlib/ui/kzUIType.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ public:
 
     // Sorted by priority, higher first; registration order within a priority. Lives apart from
     // the manager: listeners may register before it exists.
-    static inline std::vector<kzResolutionChangeListener*> _reso_chang_listeners;
+    static inline kzResolutionChangeListeners _reso_chang_listeners;
 
     // Listeners made during the pass wait for the next one; listeners destroyed during it are
     // skipped.

@@ -21,6 +21,7 @@
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLog.h"
 #include "kzlib/core/kzMath.h"
+#include "kzlib/ui/kzButtonLayerListener.h"
 #include "kzlib/ui/kzButtonLayerSelector.h"
 #include "kzlib/ui/kzGraphics.h"
 #include "kzlib/ui/kzLabel.h"
@@ -62,6 +63,22 @@ engine::Scale9Sprite* _NineSliceOrEmpty(engine::SpriteFrame* frame, const engine
         sprite = engine::Scale9Sprite::create();
     }
     return sprite;
+}
+
+// Every layered menu of the subtree is disabled and stops following the button layers.
+void _SilenceMenus(engine::Node* node) {
+    if (node == nullptr) {
+        return;
+    }
+    if (auto* listener = dynamic_cast<kzButtonLayerListener*>(node)) {
+        listener->SetEnable(false);
+        if (kzButtonLayerSelector* selector = kzButtonLayerSelector::Get()) {
+            selector->RemoveListener(listener);
+        }
+    }
+    for (engine::Node* child : node->getChildren()) {
+        _SilenceMenus(child);
+    }
 }
 
 }  // namespace
@@ -125,7 +142,7 @@ kzUIPopup* kzUIPopup::Open() {
     } else {
         kzLogError("kzUIPopup: no scene to show %s in", params.name.c_str());
     }
-    layer = params.buttonLayer != -1 ? params.buttonLayer : _CurrentLayer() + 1;
+    layer = params.buttonLayer != -1 ? params.buttonLayer : kzButtonLayerSelector::LayerAboveCurrent();
     _AddToPopupList(this);
     if (kzGame* game = kzGame::Get()) {
         game->UICallback("", OPEN_POPUP);
@@ -436,9 +453,8 @@ void kzUIPopup::Close(bool immediately) {
     }
     // Stops the swipe's move back too, which would fight the closing move.
     swipe.reset();
-    if (buttonsMenu != nullptr) {
-        buttonsMenu->setEnabled(false);
-    }
+    // A popup opened meanwhile takes this layer again: nothing of this one may answer it.
+    _SilenceMenus(mainNode.get());
     if (outsideCloser != nullptr) {
         outsideCloser->setEnabled(false);
     }
@@ -660,6 +676,7 @@ float kzUIPopup::_LayoutButtons(float y, float boxWidth, float scale, float line
         return y;
     }
     buttonsMenu->setPosition(0, y);
+    buttonsMenu->setScale(1.0f);
     std::vector<engine::MenuItemSprite*> items;
     float maxW = 0;
     float maxH = 0;
@@ -680,12 +697,15 @@ float kzUIPopup::_LayoutButtons(float y, float boxWidth, float scale, float line
         maxH = std::max(maxH, content->getContentSize().height);
     }
     float widest = 0;
+    float drawnScale = 0;
     for (engine::MenuItemSprite* item : items) {
         AutoLayoutButton(item, maxW, maxH);
         widest = std::max(widest, item->getContentSize().width);
+        drawnScale = std::max(drawnScale, item->getScaleX());
     }
     const float n = static_cast<float>(items.size());
-    const float slot = boxWidth * kzGraphics::Get()->resolution.width / scale / (n + 1);
+    const float inside = boxWidth * kzGraphics::Get()->resolution.width / scale;
+    const float slot = inside / (n + 1);
     float step = std::max(slot, 1.05f * widest);
     if (params.maxButtonSpacing != 0) {
         step = std::min(step, params.maxButtonSpacing * widest);
@@ -693,9 +713,18 @@ float kzUIPopup::_LayoutButtons(float y, float boxWidth, float scale, float line
     for (size_t i = 0; i < items.size(); ++i) {
         items[i]->setPosition((static_cast<float>(i) - (n - 1) / 2) * step, 0);
     }
+    // Long words in some languages make a row wider than the box: the row is drawn smaller,
+    // clear of the box's rim.
+    const float row = (n - 1) * step + widest * drawnScale;
+    if (row > ROW_SHARE * inside) {
+        buttonsMenu->setScale(ROW_SHARE * inside / row);
+    }
     buttonsMenu->layer = layer;
     const float menuHeight = _WorldBox(buttonsMenu).size.height;
-    return y + menuHeight / 2 + 0.4f * lineHeight;
+    // Without text there is no line to space by: the margin keeps what lies above the buttons
+    // off them.
+    const float gap = lineHeight > 0 ? 0.4f * lineHeight : MARGIN * kzGraphics::Get()->resolution.height;
+    return y + menuHeight / 2 + gap;
 }
 
 float kzUIPopup::_LayoutAdditionalNode(float y, float textWidth, float scale, float lineHeight) {
@@ -711,7 +740,7 @@ float kzUIPopup::_LayoutAdditionalNode(float y, float textWidth, float scale, fl
     node->setParent(nullptr);
     const engine::Rect box = _WorldBox(node);
     node->setParent(parent);
-    const float lines = textLabel != nullptr ? lineHeight : 50.0f;
+    const float lines = textLabel != nullptr ? lineHeight : LINE_HEIGHT_WITHOUT_TEXT;
     const float targetHeight = params.additionalNodeLines > 0 ? params.additionalNodeLines * lines
                                                               : textWidth * graphics->resolution.height / scale;
     const engine::Size target(textWidth * graphics->resolution.width / scale, targetHeight);
@@ -765,27 +794,30 @@ void kzUIPopup::_LayoutPositions(float boxHeight) {
     const float h = content.size.height;
     const float midY = content.getMidY();
     const float margin = MARGIN_2 * sh;
+    // A popup at an edge keeps its box, which is taller than its content, the margin away from
+    // that edge.
+    const float half = boxHeight / 2;
     float openY = centre.y;
     float closedY = centre.y;
     switch (params.position) {
         case 0:
-            openY = safeTop - margin - h / 2;
-            closedY = safeTop + h / 2 + margin;
+            openY = safeTop - margin - half;
+            closedY = safeTop + half + margin;
             break;
         case 1:
             closedY = centre.y + h / 2;
             break;
         case 2:
-            openY = safeBottom + h / 2 + margin;
-            closedY = safeBottom - h / 2 - margin;
+            openY = safeBottom + half + margin;
+            closedY = safeBottom - half - margin;
             break;
         case 4:
             openY = centre.y + params.offset.y * boxHeight;
             closedY = params.offset.y >= 0 ? sh + h / 2 + margin : -openY;
             break;
         case 5:
-            openY = safeTop - margin - h / 2 - params.offset.y * sh;
-            closedY = safeTop + h / 2 + margin;
+            openY = safeTop - margin - half - params.offset.y * sh;
+            closedY = safeTop + half + margin;
             break;
         default:
             kzLogError("Unhandled position");

@@ -43,6 +43,10 @@ public:
     static constexpr int SCENE_Z_ORDER = 100;
     // The finger's reach around a popup button, in button sizes.
     static constexpr float BUTTON_HIT_SIZE_FACTOR = 1.4f;
+    // What a line of additionalNodeLines measures in a popup without text, in its own units.
+    static constexpr float LINE_HEIGHT_WITHOUT_TEXT = 50.0f;
+    // The most of the box's width a row of buttons is drawn across.
+    static constexpr float ROW_SHARE = 0.94f;
 
     // The game sets its own before any popup exists.
     static inline engine::Color4B DEFAULT_FULLSCREEN_BG_COLOR{255, 255, 255, 155};

@@ -4,7 +4,11 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <set>
+#include <span>
+
+#include "engine/resources/Image.h"
 
 #include "tests/assets/SheetIndex.h"
 
@@ -14,6 +18,38 @@ using testsupport::SheetFrame;
 using testsupport::SheetIndex;
 
 const std::string ROOT = KZ_ASSET_ROOT;
+// Luminance levels (of 255) by which a drawn band stands out from what lies behind it.
+constexpr double BAND_CONTRAST = 12;
+
+std::optional<engine::Image> DecodePng(const std::string& path) {
+    const std::optional<std::string> bytes = testsupport::readWholeFile(path);
+    const auto* data = bytes ? reinterpret_cast<const std::uint8_t*>(bytes->data()) : nullptr;
+    return bytes ? engine::Image::decode(std::span(data, bytes->size()), path) : std::nullopt;
+}
+
+double Luminance(const std::uint8_t* rgb) { return 0.3 * rgb[0] + 0.59 * rgb[1] + 0.11 * rgb[2]; }
+
+// The pixels of an upright frame of a sheet, in its sheet's texture, which lies beside the
+// sheet's property list under the same name.
+struct FramePixels {
+    static std::optional<FramePixels> Read(const SheetFrame& frame) {
+        if (frame.rotated || frame.sheet.empty()) {
+            return std::nullopt;
+        }
+        std::optional<engine::Image> texture = DecodePng(frame.sheet.substr(0, frame.sheet.rfind('.')) + ".png");
+        if (!texture) {
+            return std::nullopt;
+        }
+        return FramePixels{std::move(*texture), frame.frame.x, frame.frame.y, frame.frame.width, frame.frame.height};
+    }
+    const std::uint8_t* At(int x, int y) const {
+        const size_t at = (static_cast<size_t>(top + y) * static_cast<size_t>(texture.width()) + static_cast<size_t>(left + x));
+        return &texture.pixels()[at * 4];
+    }
+
+    engine::Image texture;
+    int left, top, width, height;
+};
 
 // Frames the game names directly.
 const char* const FRAMES[] = {
@@ -275,6 +311,58 @@ TEST_F(ArtAssetsTest, PicturesNextToTheSheetsExistAndTheBackgroundIsSquare) {
         EXPECT_EQ(bg->first, bg->second);
     }
     EXPECT_EQ(testsupport::pngSize(ROOT + "/hd/bg.png")->first, 2 * testsupport::pngSize(ROOT + "/sd/bg.png")->first);
+}
+
+// The end-of-level screen draws its banner at 60 % over the sky: most of its rows must show as a
+// band that stands out from the sky (which is dark), not only its rim line.
+TEST_F(ArtAssetsTest, TheEndOfLevelBannerShowsAsABandOverTheSky) {
+    const std::optional<engine::Image> sky = DecodePng(ROOT + "/sd/bg.png");
+    ASSERT_TRUE(sky);
+    double skyLuminance = 0;
+    for (size_t i = 0; i < sky->pixels().size(); i += 4) {
+        skyLuminance += Luminance(&sky->pixels()[i]);
+    }
+    skyLuminance /= static_cast<double>(sky->pixels().size() / 4);
+    const std::optional<FramePixels> banner = FramePixels::Read(frame("eol_bg.png"));
+    ASSERT_TRUE(banner);
+    constexpr double SHOWN_OPACITY = 154.0 / 255;
+    int bandRows = 0;
+    for (int y = 0; y < banner->height; ++y) {
+        double drawn = 0;
+        for (int x = 0; x < banner->width; ++x) {
+            const std::uint8_t* px = banner->At(x, y);
+            const double alpha = SHOWN_OPACITY * px[3] / 255;
+            drawn += alpha * Luminance(px) + (1 - alpha) * skyLuminance;
+        }
+        bandRows += drawn / banner->width > skyLuminance + BAND_CONTRAST;
+    }
+    EXPECT_GE(bandRows, banner->height / 2) << "rows lighter than the sky, of " << banner->height;
+}
+
+// The level screen's header shows the done share of its pack as its completion picture, tinted
+// (93, 89, 76), over the header: a band that stands out from the header, not a thin strip.
+TEST_F(ArtAssetsTest, TheLevelHeadersCompletionShowsAsABand) {
+    const std::pair<const char*, const char*> pictures[] = {
+        {"levels_header.png", "levels_header_progress.png"},
+        {"levels_header_horiz.png", "levels_header_progress_horiz.png"},
+    };
+    for (const auto& [name, completion] : pictures) {
+        const std::optional<FramePixels> header = FramePixels::Read(frame(name));
+        const std::optional<FramePixels> done = FramePixels::Read(frame(completion));
+        ASSERT_TRUE(header && done) << name;
+        ASSERT_EQ(header->height, done->height) << name;
+        const std::uint8_t tint[3] = {93, 89, 76};
+        int bandRows = 0;
+        for (int y = 0; y < header->height; ++y) {
+            double difference = 0;
+            for (int x = 0; x < std::min(header->width, done->width); ++x) {
+                const double alpha = done->At(x, y)[3] / 255.0;
+                difference += alpha * (Luminance(tint) * Luminance(done->At(x, y)) / 255 - Luminance(header->At(x, y)));
+            }
+            bandRows += difference / header->width > BAND_CONTRAST;
+        }
+        EXPECT_GE(bandRows, header->height * 3 / 10) << name << ": rows where the done share shows, of " << header->height;
+    }
 }
 
 }  // namespace

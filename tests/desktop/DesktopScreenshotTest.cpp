@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -100,6 +101,22 @@ struct Board {
     std::pair<int, int> Centre(int cx, int cy) const {
         return {static_cast<int>(left + (cx + 0.5f) * cell), static_cast<int>(top + (cy + 0.5f) * cell)};
     }
+    // The share of the pixels in the middle half of cell (cx, cy) that pass `test`.
+    template <typename Test>
+    float ShareInCellMiddle(const engine::Image& image, int cx, int cy, Test test) const {
+        const auto [x, y] = Centre(cx, cy);
+        const int half = static_cast<int>(cell / 4);
+        int passed = 0;
+        int all = 0;
+        for (int py = y - half; py <= y + half; ++py) {
+            for (int px = x - half; px <= x + half; ++px) {
+                const std::uint8_t* p = image.pixels().data() + (static_cast<size_t>(py) * image.width() + px) * 4;
+                passed += test(Pixel{p[0], p[1], p[2]}) ? 1 : 0;
+                ++all;
+            }
+        }
+        return all > 0 ? static_cast<float>(passed) / static_cast<float>(all) : 0.0f;
+    }
     Screen screen;
     float cell = 0, left = 0, top = 0;
 };
@@ -115,20 +132,6 @@ protected:
         const std::uint8_t* p = image.pixels().data() + (static_cast<size_t>(y) * image.width() + x) * 4;
         return {p[0], p[1], p[2]};
     }
-    // The mean colour of a square around a point: a planet turns, so what lies under its centre
-    // changes from run to run (ocean, land or cloud), its mean colour stays blue.
-    static Pixel MeanAround(const engine::Image& image, int cx, int cy, int radius) {
-        Pixel sum{0, 0, 0};
-        int count = 0;
-        for (int y = cy - radius; y <= cy + radius; ++y) {
-            for (int x = cx - radius; x <= cx + radius; ++x) {
-                const Pixel p = At(image, x, y);
-                sum = {sum.r + p.r, sum.g + p.g, sum.b + p.b};
-                ++count;
-            }
-        }
-        return {sum.r / count, sum.g / count, sum.b / count};
-    }
     // The brightest channel anywhere in a strip of columns of the logo.
     static int StripBrightness(const engine::Image& image, int x0, int x1, int y0, int y1) {
         int best = 0;
@@ -140,18 +143,69 @@ protected:
         return best;
     }
 
+    // The logo, centred: 8 % of the height tall in landscape, 30 % of the width wide in
+    // portrait (512 x 160). The bar has uncovered its left end at full opacity over the dim rest.
+    static void ExpectTheLoadingLogo(const engine::Image& loading, const Screen& screen) {
+        const float logoWidth = screen.landscape() ? 0.08f * screen.height * 512 / 160 : 0.3f * screen.width;
+        const int cx = screen.width / 2;
+        const int cy = screen.height / 2;
+        const int halfHeight = static_cast<int>(logoWidth * 160 / 512 / 2);
+        const int leftEnd = StripBrightness(loading, cx - static_cast<int>(0.48f * logoWidth), cx - static_cast<int>(0.40f * logoWidth),
+                                            cy - halfHeight, cy + halfHeight);
+        const int rightEnd = StripBrightness(loading, cx + static_cast<int>(0.30f * logoWidth), cx + static_cast<int>(0.45f * logoWidth),
+                                             cy - halfHeight, cy + halfHeight);
+        const int sky = At(loading, screen.width / 10, screen.height / 10).Brightest();
+        EXPECT_GT(leftEnd, 150);
+        EXPECT_LT(rightEnd, 130);
+        EXPECT_GT(rightEnd, sky + 20);
+    }
+
+    // The first tutorial level as it shows once its board has come in: the board's frame, the
+    // pre-filled light, the planet, the light's rays, the empty cell to set.
+    static void ExpectTheFirstTutorialBoard(const engine::Image& board, const Screen& screen) {
+        Board layout(screen);
+        ASSERT_TRUE(layout.FindInImage(board));
+        const auto pixel = [&](int x, int y) {
+            const auto [px, py] = layout.Centre(x, y);
+            return At(board, px, py);
+        };
+        const Pixel light = pixel(0, 1);
+        EXPECT_GT(light.r, 200);
+        EXPECT_GT(light.g, 180);
+        // The planet turns, its clouds drifting over it from a random start: much of its middle
+        // is ocean blue, whichever pixel a cloud covers.
+        EXPECT_GT(layout.ShareInCellMiddle(board, 2, 0, [](const Pixel& p) { return p.b > p.r + 60; }), 0.4f);
+        const Pixel rowRay = pixel(1, 1);     // the light's ray across row 1 towards the block
+        const Pixel columnRay = pixel(2, 1);  // the light below, shining up to the planet
+        for (const Pixel& ray : {rowRay, columnRay}) {
+            EXPECT_GT(ray.r, 130);
+            EXPECT_GT(ray.r, ray.b + 30);
+        }
+        const Pixel empty = pixel(1, 0);  // the cell the player is to set
+        EXPECT_LT(empty.Brightest(), 100);
+        const auto [rimX, cellY] = layout.Centre(1, 0);
+        const Pixel rim = At(board, rimX, static_cast<int>(layout.top) + 3);  // the board's frame
+        EXPECT_GT(rim.b, 150);
+        EXPECT_GT(rim.b, rim.r + 50);
+        const Pixel outside = At(board, static_cast<int>(layout.left) - 40, cellY);
+        EXPECT_LT(outside.Brightest(), 90);
+    }
+
+    testsupport::ToolRun RunSession(const std::string& script, const Screen& screen) {
+        std::ofstream(m_folder.path() + "/session.txt") << script;
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        return testsupport::runDesktop("cd " + m_folder.path() + " && mkdir -p home && HOME=" + m_folder.path() +
+                                       "/home XDG_DATA_HOME= SDL_AUDIODRIVER=dummy " + KZ_DESKTOP + " --headless -r" + size +
+                                       " --script session.txt");
+    }
+
     testsupport::TempFolder m_folder;
 };
 
 TEST_P(DesktopScreenshotTest, TheLoadingScreenThenTheFirstTutorialBoard) {
     const Screen screen = GetParam();
     // The ninth frame: the sheets are loading, the bar is a third of the way.
-    std::ofstream(m_folder.path() + "/session.txt")
-        << "wait 0.15\nscreenshot loading.png\nwait 3\nscreenshot board.png\n";
-    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
-    const testsupport::ToolRun run = testsupport::runDesktop(
-        "cd " + m_folder.path() + " && mkdir -p home && HOME=" + m_folder.path() + "/home XDG_DATA_HOME= SDL_AUDIODRIVER=dummy " + KZ_DESKTOP +
-        " --headless -r" + size + " --script session.txt");
+    const testsupport::ToolRun run = RunSession("wait 0.15\nscreenshot loading.png\nwait 3\nscreenshot board.png\n", screen);
     ASSERT_EQ(run.status, 0) << run.output;
     const std::optional<engine::Image> loading = Load("loading.png");
     const std::optional<engine::Image> board = Load("board.png");
@@ -159,49 +213,53 @@ TEST_P(DesktopScreenshotTest, TheLoadingScreenThenTheFirstTutorialBoard) {
     ASSERT_EQ(board->width(), screen.width);
     ASSERT_EQ(board->height(), screen.height);
 
-    // The logo, centred: 8 % of the height tall in landscape, 30 % of the width wide in
-    // portrait (512 x 160). The bar has uncovered its left end at full opacity over the dim rest.
-    const float logoWidth = screen.landscape() ? 0.08f * screen.height * 512 / 160 : 0.3f * screen.width;
-    const int cx = screen.width / 2;
-    const int cy = screen.height / 2;
-    const int halfHeight = static_cast<int>(logoWidth * 160 / 512 / 2);
-    const int leftEnd = StripBrightness(*loading, cx - static_cast<int>(0.48f * logoWidth), cx - static_cast<int>(0.40f * logoWidth),
-                                        cy - halfHeight, cy + halfHeight);
-    const int rightEnd = StripBrightness(*loading, cx + static_cast<int>(0.30f * logoWidth), cx + static_cast<int>(0.45f * logoWidth),
-                                         cy - halfHeight, cy + halfHeight);
-    const int sky = At(*loading, screen.width / 10, screen.height / 10).Brightest();
-    EXPECT_GT(leftEnd, 150);
-    EXPECT_LT(rightEnd, 130);
-    EXPECT_GT(rightEnd, sky + 20);
+    ExpectTheLoadingLogo(*loading, screen);
+    ExpectTheFirstTutorialBoard(*board, screen);
+}
 
-    Board layout(screen);
-    ASSERT_TRUE(layout.FindInImage(*board));
-    const auto pixel = [&](int x, int y) {
-        const auto [px, py] = layout.Centre(x, y);
-        return At(*board, px, py);
-    };
-    const Pixel light = pixel(0, 1);
-    EXPECT_GT(light.r, 200);
-    EXPECT_GT(light.g, 180);
-    const auto [planetX, planetY] = layout.Centre(2, 0);
-    const Pixel planet = MeanAround(*board, planetX, planetY, static_cast<int>(layout.cell / 5));
-    // Bright and blue: an empty cell's mean is about (20, 30, 65).
-    EXPECT_GT(planet.b, 120);
-    EXPECT_GT(planet.b, planet.r + 50);
-    const Pixel rowRay = pixel(1, 1);     // the light's ray across row 1 towards the block
-    const Pixel columnRay = pixel(2, 1);  // the light below, shining up to the planet
-    for (const Pixel& ray : {rowRay, columnRay}) {
-        EXPECT_GT(ray.r, 130);
-        EXPECT_GT(ray.r, ray.b + 30);
+// A phone turned back and forth while the first level comes in, at every moment of its board's
+// entrance: the board still comes in whole, its planet, light and rays drawn. A tap where the
+// cell to set will be, as the loading screen gives way to the still empty play screen, places
+// nothing.
+TEST_P(DesktopScreenshotTest, ScreenChangesWhileTheBoardComesInLetItComeInWhole) {
+    const Screen screen = GetParam();
+    const Screen turned{screen.height, screen.width};
+    const auto size = [](const Screen& s) { return std::to_string(s.width) + " " + std::to_string(s.height); };
+    // Where the cell to set is, found in a first run's picture of the board.
+    const testsupport::ToolRun first = RunSession("wait 3.25\nscreenshot reference.png\n", screen);
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::optional<engine::Image> reference = Load("reference.png");
+    ASSERT_TRUE(reference) << first.output;
+    Board found(screen);
+    ASSERT_TRUE(found.FindInImage(*reference));
+    const auto [cellX, cellY] = found.Centre(1, 0);
+    std::filesystem::remove_all(m_folder.path() + "/home");
+
+    std::string script = "wait 0.8\ntap " + std::to_string(cellX) + " " + std::to_string(cellY) + "\n";
+    for (int i = 0; i < 12; ++i) {
+        script += "resize " + size(turned) + "\nwait 0.1\nresize " + size(screen) + "\nwait 0.15\n";
     }
-    const Pixel empty = pixel(1, 0);  // the cell the player is to set
-    EXPECT_LT(empty.Brightest(), 100);
-    const auto [rimX, cellY] = layout.Centre(1, 0);
-    const Pixel rim = At(*board, rimX, static_cast<int>(layout.top) + 3);  // the board's frame
-    EXPECT_GT(rim.b, 150);
-    EXPECT_GT(rim.b, rim.r + 50);
-    const Pixel outside = At(*board, static_cast<int>(layout.left) - 40, cellY);
-    EXPECT_LT(outside.Brightest(), 90);
+    script += "wait 3\nscreenshot board.png\n";
+    const testsupport::ToolRun run = RunSession(script, screen);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::optional<engine::Image> board = Load("board.png");
+    ASSERT_TRUE(board) << run.output;
+    ASSERT_EQ(board->width(), screen.width);
+    ASSERT_EQ(board->height(), screen.height);
+    ExpectTheFirstTutorialBoard(*board, screen);
+}
+
+// A phone turned while the game loads: the loading screen is drawn anew over the whole of the
+// turned screen, its logo at the new centre.
+TEST_F(DesktopScreenshotTest, AScreenChangeWhileLoadingRedrawsTheWholeTurnedScreen) {
+    const testsupport::ToolRun run =
+        RunSession("wait 0.1\nresize 720 1280\nwait 0.1\nscreenshot loading.png\n", Screen{1280, 720});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::optional<engine::Image> loading = Load("loading.png");
+    ASSERT_TRUE(loading) << run.output;
+    ASSERT_EQ(loading->width(), 720);
+    ASSERT_EQ(loading->height(), 1280);
+    ExpectTheLoadingLogo(*loading, Screen{720, 1280});
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, DesktopScreenshotTest, ::testing::Values(Screen{1280, 720}, Screen{720, 1280}),

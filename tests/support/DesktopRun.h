@@ -15,4 +15,9 @@ namespace testsupport {
 // once more; any other failure stands.
 ToolRun runDesktop(const std::string& command, const std::string& logFile = "");
 
+// Runs the desktop program as runDesktop does and, once it has written readyFile (a screenshot
+// of its script), sends it the signal; then waits for its end.
+ToolRun signalDesktop(const std::string& command, const std::string& readyFile, int signal,
+                      const std::string& logFile = "");
+
 }  // namespace testsupport

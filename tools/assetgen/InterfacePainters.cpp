@@ -151,11 +151,17 @@ bool levelNumberBadge(const Pen& pen, const PaintJob& job) {
     return true;
 }
 
+// The end-of-level banner, drawn at 60 % over the sky and the pack's planet: a band lighter
+// than the sky that the menu and share buttons sit on, its rim along its lower edge and a soft
+// shadow under it.
 bool banner(const Pen& pen, const PaintJob& job) {
-    cairo_rectangle(pen.cr(), 0, 0, job.width, job.height);
-    pen.verticalGradient(0, job.height, palette::spaceDeep.withAlpha(0.95), palette::spaceDeep.withAlpha(0));
-    cairo_rectangle(pen.cr(), 0, job.height * 0.72, job.width, job.height * 0.015);
-    pen.fill(palette::rim.withAlpha(0.35));
+    const double w = job.width, h = job.height, rim = h * 0.78;
+    cairo_rectangle(pen.cr(), 0, 0, w, rim);
+    pen.verticalGradient(0, rim, palette::panelLight.withAlpha(0.95), palette::nebulaBlue.withAlpha(0.9));
+    cairo_rectangle(pen.cr(), 0, rim, w, h - rim);
+    pen.verticalGradient(rim, h, palette::spaceDeep.withAlpha(0.7), palette::spaceDeep.withAlpha(0));
+    cairo_rectangle(pen.cr(), 0, rim - h * 0.02, w, h * 0.03);
+    pen.fill(palette::rim.withAlpha(0.95));
     return true;
 }
 
@@ -174,10 +180,12 @@ bool levelsHeader(const Pen& pen, const PaintJob& job) {
 }
 
 // The header's completion strip: the game reveals it from the left and tints it.
+// The game tints it a dull warm grey and shows the done share from the left: a band over the
+// header's lower half, strongest at its rim, so that the done part reads against the dark header.
 bool levelsHeaderProgress(const Pen& pen, const PaintJob& job) {
     const double h = job.height;
-    cairo_rectangle(pen.cr(), 0, h * 0.86, job.width, h * 0.08);
-    pen.fill(Colour::hex(0xffffff, 0.95));
+    cairo_rectangle(pen.cr(), 0, h * 0.45, job.width, h * 0.49);
+    pen.verticalGradient(h * 0.45, h * 0.94, Colour::hex(0xffffff, 0.0), Colour::hex(0xffffff, 0.95));
     return true;
 }
 
@@ -283,17 +291,18 @@ bool difficulty(const Pen& pen, const PaintJob& job) {
 
 // The completed-levels badge: a ringed planet whose disc holds the count (drawn at twice the
 // font's size, up to 2.5 em wide).
+// The game draws the count at 0.45 of the badge's height from its bottom: the disc is centred there.
 bool counterBadge(const Pen& pen, const PaintJob& job) {
-    const double s = job.width, c = s / 2;
+    const double s = job.width, c = s / 2, discY = s * 0.55;
     cairo_t* cr = pen.cr();
-    pen.glow(c, c * 0.9, s * 0.5, (job.pressed ? palette::yellow : palette::rim).withAlpha(0.35));
+    pen.glow(c, discY, s * 0.5, (job.pressed ? palette::yellow : palette::rim).withAlpha(0.35));
     cairo_save(cr);
-    cairo_translate(cr, c, s * 0.45);
+    cairo_translate(cr, c, discY);
     cairo_rotate(cr, -0.25);
     pen.ellipse(0, 0, s * 0.49, s * 0.14);
     pen.stroke((job.pressed ? palette::yellow : palette::sunGold).withAlpha(0.9), s * 0.035);
     cairo_restore(cr);
-    pen.circle(c, s * 0.45, s * 0.37);
+    pen.circle(c, discY, s * 0.37);
     pen.fillPreserve(palette::deepBlue);
     pen.stroke(job.pressed ? palette::yellow : palette::rim, s * 0.03);
     return true;

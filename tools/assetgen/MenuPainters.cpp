@@ -228,7 +228,9 @@ bool orbiter(const Pen& pen, const PaintJob& job) {
     cairo_t* cr = pen.cr();
     const double c = job.width / 2;
     const double theta = 2 * M_PI * job.t;
-    const double rx = job.width * 0.415, ry = job.width * 0.12, tilt = -0.22;
+    // The orbit stays close to the planet (its disc is 0.43 of the planet's picture, two thirds
+    // of this canvas): the list leaves room for it beside the planets at its edges.
+    const double rx = job.width * 0.34, ry = job.width * 0.12, tilt = -0.22;
     const double ox = rx * std::sin(theta), oy = -ry * std::cos(theta);
     const double x = c + ox * std::cos(tilt) - oy * std::sin(tilt);
     const double y = c + ox * std::sin(tilt) + oy * std::cos(tilt);

@@ -24,8 +24,13 @@ bool drawable(char32_t c) {
     return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && !(c >= 0xD800 && c <= 0xDFFF) && c < 0x10000;
 }
 
-// Icons sit on the middle of the lower-case letters, one em wide; the reference icon's advance is
-// exactly one em, the unit the interface measures itself in.
+// A letter's room on each side of its drawing, in ems.
+constexpr double ICON_SIDE_BEARING = 0.06;
+
+// Icons sit on the middle of the lower-case letters, drawn in a square of one em. The reference
+// icon's advance is exactly one em, the unit the interface measures itself in; every other icon
+// advances by its drawing and a letter's side bearings, so that the text around it keeps the
+// spacing of letters (a blank's width of room would open before the full stop after a small one).
 Glyph iconGlyph(char32_t c, int em, int base) {
     Glyph glyph;
     glyph.codePoint = c;
@@ -35,8 +40,15 @@ Glyph iconGlyph(char32_t c, int em, int base) {
     toolkit::GlyphIcons::paint(toolkit::Pen(cr), c, side / 2.0, side / 2.0, em);
     cairo_destroy(cr);
     glyph.empty = false;
-    glyph.xAdvance = c == toolkit::GlyphIcons::REFERENCE_ICON ? em : static_cast<int>(std::lround(em * 1.15));
-    glyph.xOffset = (glyph.xAdvance - side) / 2;
+    const toolkit::PixelRect ink = glyph.image.opaqueBounds();
+    if (c == toolkit::GlyphIcons::REFERENCE_ICON || ink.empty()) {
+        glyph.xAdvance = em;
+        glyph.xOffset = (glyph.xAdvance - side) / 2;
+    } else {
+        const int bearing = static_cast<int>(std::lround(em * ICON_SIDE_BEARING));
+        glyph.xAdvance = ink.width + 2 * bearing;
+        glyph.xOffset = bearing - ink.x;
+    }
     glyph.yOffset = base - static_cast<int>(std::lround(em * 0.36)) - side / 2;
     return glyph;
 }

@@ -1,9 +1,12 @@
 #include "engine/platform/FileUtils.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "tests/support/LogCapture.h"
@@ -132,6 +135,83 @@ TEST_F(FileUtilsTest, ReadingAMissingFileOrAFolderFailsWithALog) {
     EXPECT_FALSE(m_files.getStringFromFile(m_root.path() + "writable"));
     EXPECT_TRUE(log.contains("missing.bin"));
     EXPECT_TRUE(log.contains("writable"));
+}
+
+// Only regular files are read, and only up to the bound: anything else is refused at once,
+// neither waited on (a named pipe without a writer) nor read without end (a device).
+TEST_F(FileUtilsTest, ReadsOnlyRegularFilesWithinTheBound) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directories(path); }, "not a regular file"},
+        {"a link to an endless device",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }, "not a regular file"},
+        {"a named pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"a sparse 20 GB file",
+         [](const std::string& path) {
+             put(path, "x");
+             std::filesystem::resize_file(path, std::uintmax_t{20} << 30);
+         },
+         "larger than"},
+        {"a file one byte over the bound", [](const std::string& path) { put(path, std::string(101, 'x')); },
+         "larger than 100 bytes"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = m_root.path() + "copy";
+        std::filesystem::remove_all(path);
+        c.make(path);
+        testsupport::LogCapture log;
+        EXPECT_FALSE(m_files.getDataFromFile(path, 100)) << c.name;
+        EXPECT_TRUE(log.contains(path + ": " + c.why)) << c.name << ": " << testing::PrintToString(log.lines());
+    }
+    put(m_root.path() + "copy", std::string(100, 'x'));
+    EXPECT_EQ(m_files.getStringFromFile(m_root.path() + "copy", 100), std::string(100, 'x'));
+    std::filesystem::remove(m_root.path() + "copy");
+    std::filesystem::create_symlink(m_root.path() + "missing", m_root.path() + "copy");
+    EXPECT_TRUE(m_files.isPathTaken(m_root.path() + "copy"));
+    EXPECT_FALSE(m_files.isPathTaken(m_root.path() + "missing"));
+}
+
+// What a stale staging name holds is never written through: a named pipe would wait for a
+// reader, a link would lead the bytes elsewhere.
+TEST_F(FileUtilsTest, AStaleStagingFileOfAnyKindIsReplaced) {
+    const std::string path = m_files.getWritablePath() + "save.sav";
+    const std::string elsewhere = m_root.path() + "elsewhere";
+    put(elsewhere, "keep");
+    for (const std::function<void()>& stale : std::vector<std::function<void()>>{
+             [&] { ASSERT_EQ(::mkfifo((path + ".part").c_str(), 0600), 0); },
+             [&] { std::filesystem::create_symlink(elsewhere, path + ".part"); },
+             [&] { put(path + ".part", "half a save"); },
+         }) {
+        stale();
+        ASSERT_TRUE(m_files.writeStringToFile("new", path));
+        EXPECT_EQ(contents(path), "new");
+        EXPECT_EQ(contents(elsewhere), "keep");
+        EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+    }
+}
+
+// Past the process's file-size limit a write fails as a full disk would, instead of the signal
+// killing the program, and the file keeps its previous bytes.
+TEST_F(FileUtilsTest, AWritePastTheFileSizeLimitFails) {
+    const std::string path = m_files.getWritablePath() + "save.sav";
+    put(path, "old");
+    rlimit previous {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    testsupport::LogCapture log;
+    const bool written = m_files.writeStringToFile(std::string(10000, 'x'), path);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(contents(path), "old");
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+    EXPECT_TRUE(log.contains("File too large")) << testing::PrintToString(log.lines());
 }
 
 TEST_F(FileUtilsTest, WriteReplacesTheWholeFile) {

@@ -11,7 +11,8 @@ using engine::Size;
 using engine::TextHAlignment;
 using engine::Vec2;
 
-// The fixture font: line height 16; advances A 12, B 10, C 9, blank 5, with A-B kerned by -2.
+// The fixture font: line height 16; advances A 12, B 10, C 9, blank 5, "." 5 and the ideographic
+// full stop 16, with A-B kerned by -2; it has no no-break space.
 class LabelTest : public enginetest::WidgetTest {
 protected:
     Label* make(const std::string& text, TextHAlignment alignment = TextHAlignment::Left, float width = 0) {
@@ -70,6 +71,43 @@ TEST_F(LabelTest, WrapsAtTheLastBlankThatFitsOrBetweenLetters) {
     // The second line starts at the left edge again, one line lower.
     EXPECT_EQ(label->getLetterRect(6), Rect(1, 2, 10, 12));
     EXPECT_EQ(label->getLetterQuad(5), nullptr) << "the blank at the break";
+}
+
+// A line never starts with closing punctuation: between letters (a word longer than the line, or
+// a script without blanks) it goes down with the letter before it, and a blank right before it
+// is no place to break.
+TEST_F(LabelTest, ClosingPunctuationNeverStartsALine) {
+    struct Case {
+        const char* text;
+        float width;
+        // Index of the first letter of the second line.
+        std::size_t second;
+    };
+    const Case cases[] = {
+        {"ABC.", 31, 2},               // "AB" / "C."
+        {"ABC\u3002", 31, 2},         // the same with an ideographic full stop
+        {"ABCB.", 41, 3},              // the break before "." moves before the "B"
+        {"ABAB .", 40, 3},             // no break at the blank before ".": "ABA" / "B ."
+    };
+    for (const Case& c : cases) {
+        Label* label = make(c.text, TextHAlignment::Left, c.width);
+        ASSERT_EQ(label->getLineCount(), 2u) << c.text;
+        // The second line's first letter is back at the left edge, one line lower.
+        EXPECT_EQ(label->getLetterRect(c.second).getMinY(), label->getLetterRect(0).getMinY() - 16) << c.text;
+        EXPECT_LT(label->getLetterRect(c.second).getMinX(), 2.0f) << c.text;
+    }
+}
+
+// A no-break space joins the words beside it: no line breaks there, and a font without one of
+// its own draws it as its blank.
+TEST_F(LabelTest, ANoBreakSpaceHoldsItsWordsTogether) {
+    testsupport::LogCapture log;
+    Label* label = make("AB AB\u00A0C", TextHAlignment::Left, 40);
+    EXPECT_EQ(label->getLineCount(), 2u);
+    // "AB" alone on the first line, "AB C" on the second, its blank as wide as a blank.
+    EXPECT_EQ(label->getLetterRect(3).getMinX(), 1.0f);
+    EXPECT_EQ(label->getLetterRect(6).getMinX(), 20.0f + 5.0f);
+    EXPECT_FALSE(log.contains("has no letter"));
 }
 
 TEST_F(LabelTest, LinesAlignWithinTheWidestLine) {

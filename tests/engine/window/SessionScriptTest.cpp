@@ -25,11 +25,13 @@ TEST(SessionScriptTest, ReadsEveryKindOfStepAndSkipsCommentsAndBlankLines) {
         "drag 1 2 30 40 0.25 right\n"
         "key back\n"
         "key Escape\n"
-        "screenshot shots/first frame.png\r\n",
+        "screenshot shots/first frame.png\r\n"
+        "resize 720 1280\n"
+        "close\n",
         "session.txt");
     ASSERT_TRUE(script);
     const auto& steps = script->getSteps();
-    ASSERT_EQ(steps.size(), 7u);
+    ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].kind, Kind::Wait);
     EXPECT_FLOAT_EQ(steps[0].seconds, 0.5f);
     EXPECT_EQ(steps[1].kind, Kind::Tap);
@@ -45,13 +47,19 @@ TEST(SessionScriptTest, ReadsEveryKindOfStepAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(steps[5].key, SDLK_ESCAPE);
     EXPECT_EQ(steps[6].kind, Kind::Screenshot);
     EXPECT_EQ(steps[6].file, "shots/first frame.png");
+    EXPECT_EQ(steps[7].kind, Kind::Resize);
+    EXPECT_EQ(steps[7].width, 720);
+    EXPECT_EQ(steps[7].height, 1280);
+    EXPECT_EQ(steps[8].kind, Kind::Close);
 }
 
 TEST(SessionScriptTest, AMalformedLineIsReportedWithItsNumber) {
     const char* lines[] = {"wait",        "wait -1",     "wait 4000",     "wait 1 2",   "wait nan",
                            "wait 3600.0001", "wait 1e-400", "tap 1e39 5", "drag 1 2 3 4 3600.0001",
                            "tap 10",      "tap 10 x",    "tap -1 5",      "tap 1 2 left", "drag 1 2 3 4",
-                           "drag 1 2 3 4 1 right more", "key",  "key NoSuchKey", "screenshot", "jump 1 2"};
+                           "drag 1 2 3 4 1 right more", "key",  "key NoSuchKey", "screenshot", "jump 1 2",
+                           "resize",      "resize 720",  "resize 0 720",  "resize 720.5 1280", "resize 16385 10",
+                           "resize 720 1280 0", "close now"};
     for (const char* line : lines) {
         testsupport::LogCapture log;
         EXPECT_FALSE(SessionScript::parse(std::string("wait 1\n") + line + "\n", "bad.txt")) << line;

@@ -1,6 +1,11 @@
 #include "engine/window/Window.h"
 
+#include <GLES2/gl2.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
 
 #include <string>
 
@@ -43,6 +48,45 @@ TEST(WindowTest, ADisplayThatCannotBeReachedGivesAnOffscreenWindow) {
     }
     EXPECT_TRUE(window->isHeadless());
     EXPECT_EQ(window->getDrawableSize(), engine::Size(32, 16));
+}
+
+// A phone's rotation on the desktop: the offscreen surface is made anew at the new size, so
+// what is drawn beyond the old one is there to read, and the application hears of it through
+// the same event as for a window resized by hand.
+TEST(WindowTest, AnOffscreenWindowDrawsAtItsNewSizeAfterAResize) {
+    Window::Options options;
+    options.width = 32;
+    options.height = 16;
+    options.headless = true;
+    const std::unique_ptr<Window> window = Window::open(options);
+    if (!window) {
+        GTEST_SKIP() << "no OpenGL ES 2 context on SDL's offscreen driver";
+    }
+    {
+        testsupport::LogCapture log;
+        EXPECT_FALSE(window->resize(0, 40));
+        EXPECT_TRUE(log.contains("Window: invalid size 0x40"));
+    }
+    ASSERT_TRUE(window->resize(16, 40));
+    EXPECT_EQ(window->getSize(), engine::Size(16, 40));
+    EXPECT_EQ(window->getDrawableSize(), engine::Size(16, 40));
+
+    // The new window's own events (shown, exposed) come first.
+    SDL_Event event{};
+    bool sizeChanged = false;
+    while (!sizeChanged && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1) {
+        sizeChanged = event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    }
+    ASSERT_TRUE(sizeChanged);
+    EXPECT_EQ(event.window.data1, 16);
+    EXPECT_EQ(event.window.data2, 40);
+
+    glViewport(0, 0, 16, 40);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    std::array<std::uint8_t, 4> pixel{};
+    glReadPixels(10, 35, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    EXPECT_EQ(pixel, (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
 }
 
 }  // namespace

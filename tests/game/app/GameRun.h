@@ -55,7 +55,7 @@ protected:
         files.setResourceRoot(KZ_ASSET_ROOT);
         files.setSearchPaths({});
         GMMainMenu::_entry_screen = GMMainMenu::SCREEN_NONE;
-        m_game = std::make_unique<ORV>(nullptr);
+        m_game = MakeGame();
         ASSERT_TRUE(m_game->onLaunchFinished());
     }
     void Stop() {
@@ -77,6 +77,8 @@ protected:
         }
         return condition();
     }
+    // The application a run launches.
+    virtual std::unique_ptr<ORV> MakeGame() { return std::make_unique<ORV>(nullptr); }
     static bool Playing() { return GMGame::Get() != nullptr && GMGame::Get()->GetState() == GMGame::GS_PLAYING; }
 
     testsupport::WritableFolder m_folder;

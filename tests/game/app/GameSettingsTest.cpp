@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/platform/FileUtils.h"
 #include "game/app/GameSettings.h"
 #include "kzlib/core/kzGenerics.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -48,6 +53,42 @@ TEST(GameSettings, OnlyAWellFormedSecretIsTakenAndABadOneIsNotLogged) {
             EXPECT_EQ(line.find(c.secret), std::string::npos) << line;
         }
     }
+}
+
+TEST(GameSettings, TheConfigurationsAddressComesFromTheLocalFileOrTheEnvironment) {
+    struct Case {
+        const char* what;
+        std::string local;  // empty: no local file
+        std::optional<std::string> variable;
+        std::string url;
+    };
+    const Case cases[] = {
+        {"committed", "", std::nullopt, "https://config.example"},
+        {"local file", R"({"Config": {"_base_url": "http://127.0.0.1:8000"}})", std::nullopt, "http://127.0.0.1:8000"},
+        {"local file emptying it", R"({"Config": {"_base_url": ""}})", std::nullopt, ""},
+        {"local file without it", R"({"Config": {"_base_url": 8000}, "kzAnalytics": {}})", std::nullopt,
+         "https://config.example"},
+        {"environment over the local file", R"({"Config": {"_base_url": "http://127.0.0.1:8000"}})",
+         "http://127.0.0.1:9000", "http://127.0.0.1:9000"},
+        {"empty environment", "", "", "https://config.example"},
+    };
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string previousRoot = files.getResourceRoot();
+    const std::vector<std::string> previousPaths = files.getSearchPaths();
+    for (const Case& c : cases) {
+        testsupport::TempFolder assets;
+        assets.write(GameSettings::FILE, SETTINGS);
+        if (!c.local.empty()) {
+            assets.write(GameSettings::LOCAL_FILE, c.local);
+        }
+        files.setResourceRoot(assets.path());
+        testsupport::ScopedVariable variable(GameSettings::CONFIG_URL_VARIABLE, c.variable);
+        GameSettings settings;
+        settings.Read();
+        EXPECT_EQ(settings.configBaseUrl, c.url) << c.what;
+    }
+    files.setResourceRoot(previousRoot);
+    files.setSearchPaths(previousPaths);
 }
 
 TEST(GameSettings, AMalformedFileIsRefused) {

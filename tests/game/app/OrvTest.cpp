@@ -29,6 +29,9 @@
 #include "kzlib/services/kzAds.h"
 #include "kzlib/services/kzAdsGoogleAds.h"
 #include "kzlib/services/kzAnalytics.h"
+#include "kzlib/loc/kzLoc.h"
+#include "kzlib/ui/kzLabel.h"
+#include "kzlib/ui/kzScenix.h"
 #include "kzlib/ui/kzUIPopup.h"
 #include "tests/game/app/GameRun.h"
 #include "tests/support/HeadlessDirector.h"
@@ -359,6 +362,28 @@ TEST_F(OrvTest, ABoardEmptiedAndLeftForTheBackgroundDropsItsSavedGame) {
     m_game->onEnterBackground();
     m_game->onEnterForeground();
     EXPECT_FALSE(SaveData::Main->HasLevelSave(pack, 2));
+}
+
+// The level screen's header is titled with the pack's name in the font that comes with the name
+// (the second font of Latin languages), as the pack list and the end-of-level screen show it.
+TEST_F(OrvTest, TheLevelHeaderNamesThePackInItsOwnFont) {
+    Launch();
+    ASSERT_TRUE(RunUntil(Playing));
+    m_game->SetGameModeId(GMMainMenu::MODE_ID);
+    ASSERT_TRUE(RunUntil([] { return GMMainMenu::Get() != nullptr; }));
+    Pack* pack = Packs::Get()->GetClassicPack(1);
+    GMMainMenu::Get()->SetLevelSelectionScreen(pack);
+    Frames(60);
+    int fontIndex = 0;
+    const std::string name = pack->GetNameAndFont(&fontIndex);
+    ASSERT_GT(fontIndex, 0);
+    ASSERT_GT(kzLoc::Get()->GetFonts().size(), static_cast<size_t>(fontIndex));
+    auto* title = dynamic_cast<kzLabel*>(kzScenix::Enumerate(GMMainMenu::Get()->GetLevelHeader(), [&](engine::Node* node) {
+        const auto* label = dynamic_cast<const kzLabel*>(node);
+        return label != nullptr && label->getString() == name;
+    }));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getBMFontFilePath(), kzLoc::Get()->GetFonts()[static_cast<size_t>(fontIndex)]);
 }
 
 }  // namespace

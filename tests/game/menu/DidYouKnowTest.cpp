@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <json/value.h>
 
 #include <set>
 #include <string>
@@ -6,7 +7,7 @@
 
 #include "game/menu/DYKLocId.h"
 #include "game/menu/DidYouKnow.h"
-#include "game/menu/DidYouKnowSave.h"
+#include "game/progress/DidYouKnowSave.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/loc/kzLoc.h"
 #include "tests/game/play/PlayScreen.h"
@@ -22,6 +23,15 @@ const char* const PACKS =
     "\n"
     R"({"id":"B","tags":[],"levels":[{"diff":0,"cells":"*X.. .*X. ..*X X..*"}],"name":"planet5","game":{"scale":1.0,"color":[255,128,0]}})"
     "\n";
+
+// A tips file of that many tips of one variant each.
+std::string TipsFile(int count) {
+    std::string file = R"({"loc_ids":[)";
+    for (int i = 0; i < count; ++i) {
+        file += std::string(i == 0 ? "" : ",") + R"({"text":"dyk_x","<days>":[")" + std::to_string(i) + R"("]})";
+    }
+    return file + "]}";
+}
 
 // The play screen's engine with the tips' text table read in the language asked for.
 class DidYouKnowTest : public ::testing::Test {
@@ -182,12 +192,7 @@ TEST_F(DidYouKnowTest, TheLastFiveTipsAreAvoided) {
     EXPECT_FALSE(save.IsAllowed(6));
 
     DidYouKnow tips;
-    std::string file = R"({"loc_ids":[)";
-    for (int i = 0; i < 6; ++i) {
-        file += std::string(i == 0 ? "" : ",") + R"({"text":"dyk_x","<days>":[")" + std::to_string(i) + R"("]})";
-    }
-    file += "]}";
-    ASSERT_TRUE(tips._Parse(file));
+    ASSERT_TRUE(tips._Parse(TipsFile(6)));
     ASSERT_EQ(tips.GetTips().size(), 6u);
     std::set<unsigned> firstFive;
     for (int i = 0; i < 5; ++i) {
@@ -200,6 +205,38 @@ TEST_F(DidYouKnowTest, TheLastFiveTipsAreAvoided) {
         const std::list<unsigned> recent = screen.save.gamePlayData.dykSave.lastLocIdUsed;
         const unsigned next = tips._GetRandomDYKId();
         EXPECT_EQ(std::count(recent.begin(), recent.end(), next), 0);
+    }
+}
+
+TEST_F(DidYouKnowTest, ASavedListNamingEveryTipStillGivesATip) {
+    // As an edited save or a damaged cloud copy may hold it: every tip, twice over, and tips
+    // that do not exist.
+    const std::vector<unsigned> saved = {0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 6, 4000000000u};
+    struct Case {
+        int tips;
+        std::set<unsigned> possible;
+    };
+    const Case cases[] = {
+        // The last five real ones are 1 to 5: only tip 0 is left.
+        {6, {0}},
+        // No tip is left: one is shown again rather than none.
+        {3, {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        DidYouKnow tips;
+        ASSERT_TRUE(tips._Parse(TipsFile(c.tips)));
+        Json::Value record;
+        for (unsigned index : saved) {
+            record["_last_loc_id_used"].append(index);
+        }
+        DidYouKnowSave& recent = screen.save.gamePlayData.dykSave;
+        recent.Unserialize(record);
+        ASSERT_EQ(recent.lastLocIdUsed.size(), saved.size());
+        const unsigned shown = tips._GetRandomDYKId();
+        EXPECT_EQ(c.possible.count(shown), 1u) << c.tips << " tips: " << shown;
+        EXPECT_LE(recent.lastLocIdUsed.size(), DidYouKnowSave::MAX_RECENT);
+        EXPECT_EQ(recent.lastLocIdUsed.back(), shown);
+        EXPECT_FALSE(tips.GetRandomText().empty());
     }
 }
 

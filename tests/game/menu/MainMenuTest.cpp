@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/menu/GMMainMenu.h"
 #include "game/menu/LanguageSelection.h"
+#include "game/menu/LevelCounterNode.h"
 #include "game/menu/LumarchNode.h"
 #include "game/menu/NavBar.h"
 #include "game/menu/LevelsNode.h"
@@ -121,6 +123,7 @@ TEST_P(NextPlayableLevel, Answer) {
     EXPECT_EQ(level, c.level);
     if (c.logged != nullptr) {
         EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+        EXPECT_FALSE(log.contains("Error: Error:")) << "the category written twice";
     }
 }
 
@@ -267,6 +270,40 @@ TEST(MainMenuScreens, SettingsScrollsBetweenItsTopAndBottom) {
     EXPECT_LT(swipe.min.y, swipe.max.y);
 }
 
+// An icon button on the scrolling settings moves with the finger that drags the list, so the
+// finger lifts on it: that scroll presses nothing, while a plain tap on it does.
+TEST(MainMenuScreens, AnIconButtonDraggedWithTheListDoesNotFire) {
+    MenuScreen screen(PACKS, LANDSCAPE_W, 400);
+    GMMainMenu& menu = screen.Open();
+    menu._SetScreen(GMMainMenu::SCREEN_SETTINGS, true);
+    screen.Frames(2);
+    ASSERT_NE(menu.GetSwipe().state, disabled);
+    int presses = 0;
+    kzUILayoutableMenu* buttons = kzUI::CreateMenu(menu.GetSwipe().node.get(), "test buttons");
+    kzUILayoutableMenuItemSprite* button = UI::CreateButtonIcon(buttons, "button_menu", [&presses] { ++presses; }, SILENT);
+    button->setPosition(buttons->convertToNodeSpace(engine::Vec2(LANDSCAPE_W / 2, 200)));
+    screen.Frames(2);
+
+    screen.Tap(MenuScreen::At(button, 0.5f, 0.5f));
+    EXPECT_EQ(presses, 1) << "a tap presses it";
+
+    auto& headless = screen.screen.headless;
+    const engine::Vec2 start = MenuScreen::At(button, 0.5f, 0.5f);
+    headless.touchBegin(80, start.x, start.y);
+    screen.Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        headless.touchMove(80, start.x, start.y + 8.0f * static_cast<float>(i));
+        screen.Frames(1);
+    }
+    ASSERT_TRUE(menu.IsAnySwipeActive());
+    ASSERT_TRUE(button->getBoundingBox().containsPoint(
+        button->getParent()->convertToNodeSpace(engine::Vec2(start.x, start.y + 80))))
+        << "the button followed the finger";
+    headless.touchEnd(80, start.x, start.y + 80);
+    screen.Frames(2);
+    EXPECT_EQ(presses, 1) << "the drag pressed nothing";
+}
+
 TEST(MainMenuScreens, ATurnedScreenRebuildsTheLayoutsAndStaysOnItsScreen) {
     MenuScreen screen(PACKS, 800, 600);
     GMMainMenu& menu = screen.Open();
@@ -410,6 +447,38 @@ TEST(PackLists, SamePackSameSpotAndColumnsByShape) {
     }
 }
 
+// A planet's box (its picture with its margin) is what a finger hits: in the game's own lists,
+// classic and daily, in both orientations, no two boxes overlap, the largest planets included.
+TEST(PackLists, NoTwoPlanetsShareATouch) {
+    for (const engine::Size& size : {engine::Size(720, 1280), engine::Size(1280, 720)}) {
+        MenuScreen screen(PlayScreen::GameClassicPacks(), size.width, size.height);
+        Packs& packs = screen.screen.packs.packs;
+        std::vector<Pack*> classic;
+        for (int i = 0; i < packs.GetNbClassicPacks(); ++i) {
+            classic.push_back(packs.GetClassicPack(i));
+        }
+        std::vector<Pack*> daily;
+        for (int k = 0; k < Packs::DAYS_SHOWN; ++k) {
+            daily.push_back(packs.GetDailyPacks(k).front());
+        }
+        for (const std::vector<Pack*>& list : {classic, daily}) {
+            engine::RefPtr<PackListNode> node(PackListNode::create(list, false, false));
+            const std::vector<engine::Node*>& planets = node->getChildren();
+            for (size_t i = 0; i < planets.size(); ++i) {
+                for (size_t j = i + 1; j < planets.size(); ++j) {
+                    const engine::Rect a = planets[i]->getBoundingBox();
+                    const engine::Rect b = planets[j]->getBoundingBox();
+                    const float across = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+                    const float down = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+                    EXPECT_FALSE(across > 0.5f && down > 0.5f)
+                        << planets[i]->getName() << " and " << planets[j]->getName() << " at " << size.width << "x"
+                        << size.height;
+                }
+            }
+        }
+    }
+}
+
 TEST(LevelGrid, SectionsRowsTintsAndMarks) {
     MenuScreen screen(PACKS, 600, 900);
     Pack* pack = screen.screen.packs.packs.GetPack("P3");
@@ -452,7 +521,7 @@ TEST(LevelGrid, SectionsRowsTintsAndMarks) {
     EXPECT_FALSE(marked(0));
     testsupport::LogCapture log;
     EXPECT_EQ(LevelsNode::create(nullptr), nullptr);
-    EXPECT_TRUE(log.contains("Error: pack not set in levelsnode"));
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"Error: pack not set in levelsnode"});
 }
 
 TEST(LevelGrid, LandscapePutsSectionsSideBySide) {
@@ -749,6 +818,31 @@ TEST_F(OptionsMenu, VolumesStayWithinTheirBoundsAndTheLabelSaysSo) {
     }
 }
 
+// The volume rows read where the lifting finger was: a tap quicker than a frame, and a tap while
+// another finger rests left of the row, both count as taps on the right.
+TEST_F(OptionsMenu, AVolumeRowReadsTheFingerThatLifts) {
+    auto& headless = screen.screen.headless;
+    kzUILayoutableMenuItemSprite* row = Row(Settings::TAG_SOUND);
+    const engine::Vec2 outside(1, 1);
+    const engine::Vec2 right = MenuScreen::At(row, 0.8f, 0.5f);
+
+    save.soundVol = 5;
+    headless.touchBegin(41, right.x, right.y);
+    headless.touchEnd(41, right.x, right.y);
+    screen.Frames(2);
+    EXPECT_EQ(save.soundVol, 6) << "a quick tap on the right half";
+
+    headless.touchBegin(42, outside.x, outside.y);
+    screen.Frames(2);
+    headless.touchBegin(43, right.x, right.y);
+    screen.Frames(1);
+    headless.touchEnd(43, right.x, right.y);
+    screen.Frames(1);
+    headless.touchEnd(42, outside.x, outside.y);
+    screen.Frames(2);
+    EXPECT_EQ(save.soundVol, 7) << "a tap on the right half beside a finger left of the row";
+}
+
 TEST_F(OptionsMenu, GraphicsToggleAndADamagedValueComesBackToFull) {
     save.gamePlayData.graphicsOption = 0;
     TapRow(Row(Settings::TAG_GRAPHICS), 0.5f);
@@ -799,6 +893,30 @@ TEST_F(OptionsMenu, LanguageRowOpensTheSelection) {
     const size_t languageRow = menu->getChildren().size() - 5;
     TapRow(RowAt(languageRow), 0.5f);
     EXPECT_NE(kzUIPopup::FindOpenedPopupByName(LanguageSelection::POPUP_NAME), nullptr);
+}
+
+// The menus' notices and pages close with the back key as with their own button.
+TEST(MenuPopups, TheBackKeyClosesThem) {
+    MenuScreen screen{PACKS};
+    screen.Open();
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {LevelCounterNode::POPUP_NAME, [] { LevelCounterNode::Popup()->Open(); }},
+        {"howtoplay", [] { Settings::HowToPlayPopup()->Open(); }},
+        {LanguageSelection::CHANGED_POPUP_NAME, [] { LanguageSelection::_LanguageSelected(LANG_FRENCH); }},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        screen.Frames(2);
+        ASSERT_NE(kzUIPopup::FindOpenedPopupByName(c.name), nullptr) << c.name;
+        EXPECT_TRUE(screen.screen.ui.UICallback("kzgame:back", BACK)) << c.name;
+        screen.Frames(2);
+        EXPECT_EQ(kzUIPopup::FindOpenedPopupByName(c.name), nullptr) << c.name;
+        screen.Seconds(kzUIPopup::CLOSE_TIME);
+    }
 }
 
 TEST(OptionsMenuRows, TheInGameVariantHasNoHowToPlay) {

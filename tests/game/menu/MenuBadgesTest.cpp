@@ -13,6 +13,8 @@
 #include "kzlib/ui/kzLabel.h"
 #include "kzlib/ui/kzUI.h"
 #include "kzlib/ui/kzUIPopup.h"
+#include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
+#include "tests/game/app/GlyphInk.h"
 #include "tests/game/play/PlayScreen.h"
 #include "tests/support/LogCapture.h"
 
@@ -216,6 +218,28 @@ TEST_F(MenuBadgesTest, CounterKeepsItsScaleUntilTheNumberIsTooWide) {
     const float maxWidth = 1.23f * kzUI::GetRefSize();
     ASSERT_GT(counter->GetLabel()->getContentSize().width, maxWidth);
     EXPECT_NEAR(counter->GetLabel()->getContentSize().width * counter->GetLabel()->getScale(), 2 * maxWidth, 1e-3f);
+}
+
+// The count is drawn on the badge's disc, 0.74 of the badge wide at 0.45 of its height: whatever
+// its digits, the number fits across the disc and stays centred on it.
+TEST_F(MenuBadgesTest, TheCountFitsAcrossTheBadgesDisc) {
+    LevelCounterNode* counter = LevelCounterNode::create();
+    ASSERT_NE(counter, nullptr);
+    engine::Node* badge = counter->GetIcon()->getNormalImage();
+    const engine::Size size = badge->getContentSize();
+    const float radius = 0.37f * size.width;
+    const engine::Vec2 centre(0.5f * size.width, 0.45f * size.height);
+    GlyphInk ink;
+    for (const int count : {7, 150, 1234, 123456789}) {
+        counter->SetCompletedLevels(count);
+        kzLabel* label = counter->GetLabel();
+        ASSERT_EQ(label->getParent(), badge);
+        const engine::Rect drawn = label->getNodeToParentTransform().apply(ink.LabelInk(*label));
+        const engine::Vec2 at(drawn.getMidX(), drawn.getMidY());
+        EXPECT_LE(drawn.size.width, 0.95f * 2 * radius) << count;
+        EXPECT_LE(drawn.size.height, 0.95f * 2 * radius) << count;
+        EXPECT_LE(at.distance(centre), 0.1f * radius) << count;
+    }
 }
 
 TEST_F(MenuBadgesTest, StatisticsListTheTimeAndEachFamilyBySize) {

@@ -1,6 +1,7 @@
 // The desktop program visits every screen of the main menu in a scripted session, in landscape
-// and in portrait: home, the classic list, a pack's levels, a level and back, the daily list,
-// settings and the language choice, scrolling the lists by drags. The taps come from the menu's
+// and in portrait: home, the classic list, a pack's levels, a level solved with taps and its
+// end-of-level screen, back to the levels, the daily list, settings and the language choice,
+// scrolling the lists by drags. The taps come from the menu's
 // layout of that screen size worked out beforehand on a headless engine with the same save;
 // each screenshot is checked where the layout puts things.
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/FileUtils.h"
 #include "engine/resources/Image.h"
 #include "game/menu/LevelsNode.h"
 #include "game/menu/NavBar.h"
@@ -26,15 +26,15 @@
 #include "game/menu/Settings.h"
 #include "game/play/GMGame.h"
 #include "game/play/InGameMenu.h"
+#include "game/play/InputBarNode.h"
 #include "game/progress/Pack.h"
-#include "game/progress/PackSave.h"
-#include "game/progress/SaveData.h"
-#include "kzlib/save/kzSaveRWWrapperFilename.h"
 #include "kzlib/services/kzCloudSave.h"
 #include "kzlib/ui/kzUILayoutableMenu.h"
 #include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
 #include "kzlib/ui/kzUIPopup.h"
 #include "tests/game/menu/MenuScreen.h"
+#include "tests/game/menu/TutorialDone.h"
+#include "tests/game/play/SolveSession.h"
 #include "tests/support/DesktopRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -79,30 +79,25 @@ engine::Node* FindByName(engine::Node* node, const std::string& name) {
 
 std::ostream& operator<<(std::ostream& os, const Point& p) { return os << p.x << " " << p.y; }
 
-// The tutorial pack done, so the game opens on the main menu and "play" leads to pack B.
-void MarkTutorialDone(SaveData& save, Packs& packs) {
-    Pack* tutorial = packs.GetPack("A");
-    ASSERT_NE(tutorial, nullptr);
-    for (int i = 0; i < tutorial->GetNbLevels(); ++i) {
-        save.GetPackSave(tutorial)->_SetCompleted(i);
-    }
-    save.completedClassic[4] = tutorial->GetNbLevels();
-    save.latestLevelPackId = "A";
-    save.latestLevelLevelId = tutorial->GetNbLevels() - 1;
-}
-
 // Where the session taps, and the places its checks look at, from the layout of that size.
 struct Places {
     Point classic, daily, settings, home;
     Point planet;
     Point tile;
-    Point backToMenu;
+    Point lightButton, blockButton;
+    // The solution's lights and blocks, where the board shows their cells.
+    std::vector<Point> lights, blocks;
+    Point endOfLevelMenu, endOfLevelContinue;
     Point languageRow;
     Point header;
     Point title;
     int titleHalfWidth = 0;
     int titleHalfHeight = 0;
 };
+
+Point OnScreen(const engine::Vec2& world, float height) {
+    return Point{static_cast<int>(world.x), static_cast<int>(height - world.y)};
+}
 
 Places ComputePlaces(const Size& size) {
     Places places;
@@ -111,7 +106,7 @@ Places ComputePlaces(const Size& size) {
         MenuScreen screen(PlayScreen::GameClassicPacks(), static_cast<float>(size.width), h);
         // The game has a cloud interface, which adds its row to the options.
         kzCloudSave cloud;
-        MarkTutorialDone(screen.screen.save, screen.screen.packs.packs);
+        menutest::MarkTutorialDone(screen.screen.save, screen.screen.packs.packs);
         GMMainMenu& menu = screen.Open();
         const engine::Rect title = menu.GetHomeItems()[1]->ComputeLayoutedBBox();
         places.title = Point{static_cast<int>(title.getMidX()), static_cast<int>(h - title.getMidY())};
@@ -139,13 +134,39 @@ Places ComputePlaces(const Size& size) {
         places.languageRow = OnScreen(options->getChildren().at(options->getChildren().size() - 5), h);
     }
     {
-        PlayScreen screen(PlayScreen::GameClassicPacks(), static_cast<float>(size.width), h);
+        // The level's cells and buttons as its board shows them, then the end of the level once
+        // its solution is on the board.
+        const std::string packs = PlayScreen::GameClassicPacks();
+        PlayScreen screen(packs, static_cast<float>(size.width), h);
         GMGame& game = screen.Start("B", 0);
-        game.UICallback("kzgame:back");
+        places.lightButton = OnScreen(game.GetInput().GetBar()->GetItem(CT_LIGHT)->button, h);
+        places.blockButton = OnScreen(game.GetInput().GetBar()->GetItem(CT_BLOCK)->button, h);
+        const std::vector<std::string> rows = playtest::SolutionRows(packs, "B", 0);
+        for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+            for (int x = 0; x < static_cast<int>(rows[static_cast<size_t>(y)].size()); ++x) {
+                const char piece = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+                if (piece == '*' || piece == 'X') {
+                    (piece == '*' ? places.lights : places.blocks).push_back(OnScreen(screen.CellPoint(x, y), h));
+                }
+            }
+        }
+        std::string board;
+        for (const std::string& row : rows) {
+            board += (board.empty() ? "" : " ") + row;
+        }
+        screen.SetBoard(board);
+        for (int i = 0; i < 600 && game.GetState() != GMGame::GS_EOL_SCREEN; ++i) {
+            screen.Frames(1);
+        }
         screen.Seconds(1.0f);
-        auto* submenu = dynamic_cast<kzUILayoutableMenu*>(
-            FindByName(screen.headless.scene(), "igm_sm"));
-        places.backToMenu = OnScreen(submenu->getChildren().back(), h);
+        engine::Node* endOfLevel = game.getChildByTag(GMGame::EOL_SCREEN_TAG);
+        engine::Node* menuButton = endOfLevel != nullptr ? FindByName(endOfLevel, "UI:CBI button_menu") : nullptr;
+        if (menuButton != nullptr) {
+            places.endOfLevelMenu = OnScreen(menuButton, h);
+        }
+        if (engine::Node* button = endOfLevel != nullptr ? FindByName(endOfLevel, "continue") : nullptr) {
+            places.endOfLevelContinue = OnScreen(button, h);
+        }
     }
     return places;
 }
@@ -207,18 +228,8 @@ TEST_P(MenuSession, EveryScreenAndBack) {
     const Places places = ComputePlaces(size);
 
     testsupport::TempFolder home;
-    {
-        // The save the desktop program finds at its start.
-        PlayScreen screen(PlayScreen::GameClassicPacks(), static_cast<float>(size.width), static_cast<float>(size.height));
-        engine::FileUtils::getInstance().setWritablePath(home.path() + ".local/share/kzgame/");
-        std::filesystem::create_directories(home.path() + ".local/share/kzgame/");
-        kzSaveRWWrapperFilename file("qmt", KZ_FILE_SCRAMBLED);
-        SaveData save(false);
-        save.LoadGame(file);
-        MarkTutorialDone(save, screen.packs.packs);
-        ASSERT_TRUE(save.SaveGame(&file));
-        SaveData::Main = nullptr;
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        menutest::WriteTutorialDoneSave(home.path(), static_cast<float>(size.width), static_cast<float>(size.height)));
 
     m_out = std::string(KZ_TEST_OUTPUT) + "/menu_session/" + (size.landscape() ? "landscape_" : "portrait_");
     std::filesystem::create_directories(std::string(KZ_TEST_OUTPUT) + "/menu_session/");
@@ -230,7 +241,17 @@ TEST_P(MenuSession, EveryScreenAndBack) {
     script << "tap " << places.classic << "\nwait 1.5\nscreenshot " << m_out << "classic.png\n";
     script << "tap " << places.planet << "\nwait 1.5\nscreenshot " << m_out << "levels.png\n";
     script << "tap " << places.tile << "\nwait 5\nscreenshot " << m_out << "level.png\n";
-    script << "key back\nwait 1\ntap " << places.backToMenu << "\nwait 5\nscreenshot " << m_out << "back.png\n";
+    // The level solved with taps, its end-of-level screen, and its menu button back to the grid.
+    script << "tap " << places.lightButton << "\nwait 0.3\n";
+    for (const Point& cell : places.lights) {
+        script << "tap " << cell << "\nwait 0.2\n";
+    }
+    script << "tap " << places.blockButton << "\nwait 0.3\n";
+    for (const Point& cell : places.blocks) {
+        script << "tap " << cell << "\nwait 0.2\n";
+    }
+    script << "wait 6\nscreenshot " << m_out << "end_of_level.png\n";
+    script << "tap " << places.endOfLevelMenu << "\nwait 5\nscreenshot " << m_out << "back.png\n";
     // Back from the level comes to its pack's grid; the back key leads on to the classic list.
     script << "key back\nwait 1.5\nscreenshot " << m_out << "back_to_list.png\n";
     script << "tap " << places.daily << "\nwait 1.5\nscreenshot " << m_out << "daily.png\n";
@@ -248,9 +269,10 @@ TEST_P(MenuSession, EveryScreenAndBack) {
     const std::string scriptFile = home.path() + "session.txt";
     std::ofstream(scriptFile) << script.str();
 
-    const std::vector<std::string> shots = {"home.png",  "classic.png",         "levels.png",   "level.png",
-                                            "back.png",  "back_to_list.png", "daily.png",           "daily_scrolled.png",
-                                            "classic_scrolled.png", "settings.png", "language.png",
+    const std::vector<std::string> shots = {"home.png",         "classic.png",          "levels.png",
+                                            "level.png",        "end_of_level.png",     "back.png",
+                                            "back_to_list.png", "daily.png",            "daily_scrolled.png",
+                                            "classic_scrolled.png", "settings.png",     "language.png",
                                             "settings_scrolled.png", "home_again.png"};
     for (const std::string& shot : shots) {
         std::filesystem::remove(m_out + shot);
@@ -284,8 +306,10 @@ TEST_P(MenuSession, EveryScreenAndBack) {
         EXPECT_GT(At(image.at(shot), places.tile).Brightest(), 170) << shot;
         EXPECT_GT(Brightest(image.at(shot), places.header, 40, 10), 150) << shot;
     }
-    // The level replaced the grid.
+    // The level replaced the grid; the solved level's end-of-level screen replaced the board.
     EXPECT_GT(ChangedShare(image.at("levels.png"), image.at("level.png"), places.tile, 20), 0.3f);
+    EXPECT_GT(ChangedShare(image.at("level.png"), image.at("end_of_level.png"), places.endOfLevelContinue, 20), 0.3f);
+    EXPECT_GT(YellowCount(image.at("end_of_level.png"), places.endOfLevelContinue, 10), 10);
     // Back to the classic list, at the place it was left.
     EXPECT_LT(ChangedShare(image.at("classic.png"), image.at("back_to_list.png"), places.planet, 20), 0.2f);
     EXPECT_GT(YellowCount(image.at("daily.png"), places.daily, icon), 3);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/menu/RateUs.h"
-#include "game/menu/RateUsData.h"
+#include "game/progress/RateUsData.h"
 #include "kzlib/ui/kzUIPopup.h"
 
 namespace {

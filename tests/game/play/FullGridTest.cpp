@@ -117,6 +117,54 @@ TEST_F(FullGridTest, TheStartAnimationBringsTilesThenItemsThenRays) {
     EXPECT_GT(light->_rays[DIR_RIGHT]->GetLength(), 2);
 }
 
+// A screen change at any moment of the start animation moves the board and lets the animation
+// finish: every tile comes in, every item shows, the rays reach out.
+TEST_F(FullGridTest, ALayoutDuringTheStartAnimationLetsItFinish) {
+    for (int frames : {1, 30, 45, 70}) {
+        std::unique_ptr<Level> level = MakeLevel({"0*..", "....", "....", "...."});
+        FullGrid* grid = MakeGrid(level.get());
+        grid->Layout(engine::Rect(0, 0, 600, 600));
+        grid->LevelChanged(false);
+        grid->PlayStartAnim();
+        Frames(frames);
+        grid->Layout(engine::Rect(0, 0, 400, 900));
+        grid->ResetPosition();
+        Frames(120);
+        EXPECT_FALSE(grid->IsStartAnimRunning()) << frames;
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                GridItem* item = grid->GetItems().GetItem(x, y);
+                EXPECT_EQ(item->_bg->getOpacity(), 255) << frames << " at " << x << "," << y;
+                EXPECT_FLOAT_EQ(item->_bg->getScale(), 1.0f) << frames << " at " << x << "," << y;
+                EXPECT_EQ(item->_shownType, GridItems::ShownType(level->GetCell(x, y)->current, false, false)) << frames << " at " << x << "," << y;
+            }
+        }
+        RayNode* ray = grid->GetItems().GetItem(1, 0)->_rays[DIR_RIGHT];
+        EXPECT_FALSE(ray->IsForceHidden()) << frames;
+        EXPECT_GT(ray->GetLength(), 2) << frames;
+        grid->Unload();
+        grid->removeFromParent();
+    }
+}
+
+TEST_F(FullGridTest, FinishingTheStartAnimationShowsTheWholeLevelAtOnce) {
+    std::unique_ptr<Level> level = MakeLevel({"0*..", "....", "....", "...."});
+    FullGrid* grid = MakeGrid(level.get());
+    grid->Layout(engine::Rect(0, 0, 600, 600));
+    grid->LevelChanged(false);
+    grid->PlayStartAnim();
+    Frames(10);
+    ASSERT_TRUE(grid->IsStartAnimRunning());
+    grid->FinishStartAnim();
+    EXPECT_FALSE(grid->IsStartAnimRunning());
+    EXPECT_EQ(grid->getNumberOfRunningActions(), 0u);
+    GridItem* light = grid->GetItems().GetItem(1, 0);
+    EXPECT_EQ(light->_bg->getOpacity(), 255);
+    EXPECT_EQ(light->_shownType, CT_LIGHT);
+    EXPECT_EQ(grid->GetItems().GetItem(0, 0)->_shownType, '0');
+    EXPECT_FALSE(light->_rays[DIR_RIGHT]->IsForceHidden());
+}
+
 TEST_F(FullGridTest, ABoardWithoutItsCellPictureIsRefusedWithoutDividingByZero) {
     engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(FullGrid::CELL_FRAME);
     std::unique_ptr<Level> level = MakeSquareLevel(4);

@@ -7,7 +7,13 @@
 #include "game/model/Level.h"
 #include "game/play/FullGrid.h"
 #include "game/play/InputBarNode.h"
+#include "game/play/EOLAnim.h"
+#include "game/play/GridItem.h"
+#include "game/play/RayNode.h"
 #include "game/play/Stroke.h"
+#include "game/ui/UI.h"
+#include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
+#include "kzlib/ui/kzUIPopup.h"
 #include "kzlib/ui/kzLabel.h"
 #include "tests/game/play/PlayScreen.h"
 
@@ -177,6 +183,54 @@ TEST_F(PlayInput, ASecondFingerEndsTheStroke) {
     screen.Release();
 }
 
+// A stroke ended by a second finger or by a popup stays ended: the finger left on the board
+// paints nothing more, whichever finger lifts first, and the stroke is one undo step.
+TEST_F(PlayInput, AnEndedStrokeNeverResumes) {
+    enum Interruption { SECOND_FINGER_LIFTS_LAST, SECOND_FINGER_LIFTS_FIRST, POPUP };
+    struct Case {
+        const char* name;
+        CType type;
+        std::vector<Coords> path;
+        Interruption interruption;
+        const char* board;
+    };
+    const Case cases[] = {
+        {"a light, the first finger lifting first", CT_LIGHT, {{1, 1}}, SECOND_FINGER_LIFTS_LAST, "???? ?*?? ???? ????"},
+        {"a light, the second finger lifting first", CT_LIGHT, {{1, 1}}, SECOND_FINGER_LIFTS_FIRST, "???? ?*?? ???? ????"},
+        {"a drag of marks", CT_NOT_LIGHT, {{0, 2}, {1, 2}, {2, 2}}, SECOND_FINGER_LIFTS_FIRST, "???? ???? lll? ????"},
+        {"a light under a popup", CT_LIGHT, {{2, 3}}, POPUP, "???? ???? ???? ??*?"},
+    };
+    const engine::Vec2 other = screen.Start("B", 0).GetGrid()->GetCellCenter(engine::Vec2(3, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen.SetBoard("???? ???? ???? ????");
+        Select(c.type);
+        screen.Press(c.path.front().x, c.path.front().y);
+        for (size_t i = 1; i < c.path.size(); ++i) {
+            screen.MoveTo(c.path[i].x, c.path[i].y);
+        }
+        if (c.interruption == POPUP) {
+            kzUIPopup* popup = kzUIPopup::Create("interruption")->Open();
+            screen.Frames(2);
+            popup->Close(true);
+            screen.Frames(2);
+        } else {
+            screen.headless.touchBegin(99, other.x, other.y);
+            screen.Frames(2);
+            if (c.interruption == SECOND_FINGER_LIFTS_FIRST) {
+                screen.headless.touchEnd(99, other.x, other.y);
+                screen.Frames(3);
+            }
+        }
+        screen.Release();
+        screen.headless.touchEnd(99, other.x, other.y);
+        screen.Frames(3);
+        EXPECT_EQ(screen.Board(), c.board);
+        ASSERT_TRUE(screen.Send("undo"));
+        EXPECT_EQ(screen.Board(), "???? ???? ???? ????") << "one undo step takes the whole stroke back";
+    }
+}
+
 TEST_F(PlayInput, OpeningTheSubmenuMidStrokeKeepsItsUndoStep) {
     GMGame& game = screen.Start("B", 0);
     screen.SetBoard("???? ???? ???? ????");
@@ -203,6 +257,71 @@ TEST_F(PlayInput, PaintingAMarkShowsHiddenMarksOfItsKind) {
     Select(CT_EMPTY);
     screen.Tap(2, 2);
     EXPECT_FALSE(game.GetGrid()->GetRemoveIndicators(CT_NOT_LIGHT));
+}
+
+// While the level comes in, the board takes no touch; it takes them once the whole level shows
+// and the bar's buttons are in place, so that at no moment does a tap on the block button go
+// unheard while a tap on a cell counts: never a light with the block chosen.
+TEST_F(PlayInput, TheBoardTakesTouchesOnlyOnceTheBarDoes) {
+    bool bothSeen = false;
+    for (const float delay : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.1f, 1.3f, 1.6f}) {
+        SCOPED_TRACE(delay);
+        GMGame& game = screen.Begin("B", 0);
+        // The block button's place in the laid-out bar, wherever its entrance has it now.
+        const InputBarItem* block = game.GetInput().GetBar()->GetItem(CT_BLOCK);
+        const engine::Vec2 button = block->button->getParent()->convertToWorldSpace(block->basePosition);
+        screen.Seconds(delay);
+        screen.headless.touchBegin(50, button.x, button.y);
+        screen.Frames(1);
+        screen.headless.touchEnd(50, button.x, button.y);
+        screen.Frames(2);
+        const bool blockChosen = game.GetInput().selectedType == CT_BLOCK;
+        screen.Tap(1, 1);
+        const CType cell = game.GetLevel()->GetCell(1, 1)->current;
+        EXPECT_NE(cell, CT_LIGHT) << "a light placed with the block button tapped";
+        EXPECT_TRUE(cell == CT_UNKNOWN || blockChosen) << "the board answered before the bar";
+        bothSeen = bothSeen || cell == CT_BLOCK;
+    }
+    EXPECT_TRUE(bothSeen) << "the level never took a touch";
+}
+
+// A level solved before its rays come out ends with them hidden: the rays go with the board.
+TEST_F(PlayInput, ALevelSolvedBeforeItsRaysAppearTakesThemAway) {
+    GMGame& game = screen.Begin("B", 1);
+    screen.SetBoard("*X.0 .*X. ..*X X..*");
+    screen.Seconds(0.6f);
+    ASSERT_EQ(game.GetState(), GMGame::GS_LEVEL_COMPLETE);
+    screen.Seconds(EOLAnim::TOTAL_LENGTH + 2.0f);
+    ASSERT_EQ(game.GetState(), GMGame::GS_EOL_SCREEN);
+    std::vector<GridItem*> items;
+    game.GetGrid()->GetItems().GetItems(items);
+    for (GridItem* item : items) {
+        for (RayNode* ray : item->_rays) {
+            EXPECT_TRUE(ray == nullptr || ray->IsForceHidden());
+        }
+    }
+}
+
+// The bar's buttons are the game's icon buttons: a press shrinks the icon and shows its pressed
+// picture, as every other button does.
+TEST_F(PlayInput, TheBarsButtonsAnswerAPressAsEveryButton) {
+    GMGame& game = screen.Start("B", 0);
+    for (CType type : {CT_BLOCK, CT_NOT_LIGHT}) {
+        kzUILayoutableMenuItemSprite* button = game.GetInput().GetBar()->GetItem(type)->button;
+        const std::string name = "button_" + GridItem::SpriteNameFromType(type, true);
+        EXPECT_EQ(button->getName(), "UI:CBI " + name);
+        engine::Node* icon = button->getChildByName("button_node " + name);
+        ASSERT_NE(icon, nullptr) << name;
+        const engine::Vec2 centre = button->convertToWorldSpace(
+            engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+        screen.headless.touchBegin(60, centre.x, centre.y);
+        screen.Seconds(0.2f);
+        EXPECT_FLOAT_EQ(icon->getChildByTag(UI::ICON_NORMAL_TAG)->getScale(), 0.8f) << name;
+        EXPECT_EQ(icon->getChildByTag(UI::ICON_PRESSED_TAG)->getOpacity(), 255) << name;
+        screen.headless.touchEnd(60, centre.x, centre.y);
+        screen.Frames(2);
+        EXPECT_EQ(game.GetInput().selectedType, type);
+    }
 }
 
 TEST(StrokeRules, OrderOfTheAddedCellsDoesNotMatter) {

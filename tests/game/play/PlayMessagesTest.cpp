@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/host/GameAnalyticsHost.h"
@@ -8,6 +9,8 @@
 #include "game/play/GMGame.h"
 #include "game/play/InGameMenu.h"
 #include "game/play/InputBarNode.h"
+#include "game/play/Tutorial.h"
+#include "game/menu/Settings.h"
 #include "game/progress/PackSave.h"
 #include "game/progress/Packs.h"
 #include "kzlib/services/kzAnalytics.h"
@@ -182,18 +185,53 @@ TEST_F(PlayMessages, TheBackKeyWhilePlaying) {
     EXPECT_FALSE(game.GetInGameMenu().IsSubMenuOpen());
 }
 
-TEST_F(PlayMessages, TheBackKeyLeavesTheRetryQuestionOverTheSubmenuOpen) {
+// The back key answers the retry question "no" and leaves the submenu under it open; a second
+// press closes the submenu.
+TEST_F(PlayMessages, TheBackKeyAnswersTheRetryQuestionOverTheSubmenu) {
     GMGame& game = screen.Start("B", 0);
+    screen.SetBoard(STARTED);
+    const std::string board = screen.Board();
     ASSERT_TRUE(screen.Send("submenu"));
     ASSERT_TRUE(screen.Send("submenu:retry"));
     screen.Frames(2);
     EXPECT_TRUE(screen.Send("kzgame:back"));
     screen.Frames(2);
-    EXPECT_TRUE(game.GetInGameMenu().IsSubMenuOpen()) << "not closed under the question";
-    EXPECT_NE(kzUIPopup::FindOpenedPopupByName("retry"), nullptr);
-    ASSERT_TRUE(screen.Send("retry:no"));
-    screen.Frames(2);
     EXPECT_EQ(kzUIPopup::FindOpenedPopupByName("retry"), nullptr);
+    EXPECT_TRUE(game.GetInGameMenu().IsSubMenuOpen()) << "not closed under the question";
+    EXPECT_EQ(screen.Board(), board);
+    EXPECT_TRUE(screen.Send("kzgame:back"));
+    screen.Frames(2);
+    EXPECT_FALSE(game.GetInGameMenu().IsSubMenuOpen());
+}
+
+// Every popup of the play screen that its own button or a tap outside closes also closes with
+// the back key, and the key goes no further: the submenu does not open behind it.
+TEST_F(PlayMessages, TheBackKeyClosesEveryPopupThatCanBeClosed) {
+    GMGame& game = screen.Start("B", 0);
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"howtoplay", [] { Settings::HowToPlayPopup()->Open(); }},
+        {"retry", [this] { screen.Send("submenu:retry"); }},
+        {Tutorial::INVALID_POPUP_NAME, [] { Tutorial::TapInvalidPopup("Not this one.")->Open(); }},
+        {Hint::POPUP_NAME,
+         [this, &game] {
+             screen.SetBoard("X??? ???? ???? ????");
+             game.GetHint().Show(true, HINT_TUTORIAL_1, nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        screen.Frames(2);
+        ASSERT_NE(kzUIPopup::FindOpenedPopupByName(c.name), nullptr) << c.name;
+        EXPECT_TRUE(screen.Send("kzgame:back")) << c.name;
+        screen.Frames(2);
+        EXPECT_EQ(kzUIPopup::FindOpenedPopupByName(c.name), nullptr) << c.name;
+        EXPECT_FALSE(game.GetInGameMenu().IsSubMenuOpen()) << c.name;
+        screen.Seconds(kzUIPopup::CLOSE_TIME);
+    }
 }
 
 TEST_F(PlayMessages, LeavingSavesTheBoardInPlay) {

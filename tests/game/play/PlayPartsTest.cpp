@@ -17,7 +17,7 @@
 #include "game/play/TopSection.h"
 #include "game/play/TopSectionElement.h"
 #include "game/play/ZoomPopup.h"
-#include "game/play/ZoomPopupData.h"
+#include "game/progress/ZoomPopupData.h"
 #include "game/progress/LevelStats.h"
 #include "game/ui/UI.h"
 #include "kzlib/ui/kzLabel.h"
@@ -154,7 +154,7 @@ TEST_F(PlayParts, InstructionsNeverLoop) {
     box.SetItems(items);
     testsupport::LogCapture log;
     EXPECT_EQ(box.Layout(engine::Rect(0, 0.5f, 1, 0.005f)), 0) << "lower than the top margin";
-    EXPECT_TRUE(log.contains("Error: will never work!"));
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"Error: will never work!"});
     EXPECT_EQ(box.Layout(engine::Rect(0, 0.5f, 1, -0.2f)), 0);
     Instructions empty;
     EXPECT_EQ(empty.Layout(engine::Rect(0, 0.5f, 1, 0.2f)), 0);

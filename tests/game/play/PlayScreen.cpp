@@ -70,7 +70,7 @@ void PlayScreen::_RemoveGame() {
     }
 }
 
-GMGame& PlayScreen::Start(const std::string& packId, int level) {
+GMGame& PlayScreen::Begin(const std::string& packId, int level) {
     _RemoveGame();
     GMGame::_s_pack_id = packId;
     GMGame::_s_level_id = level;
@@ -79,6 +79,11 @@ GMGame& PlayScreen::Start(const std::string& packId, int level) {
     for (int i = 0; i < 600 && m_game->GetState() != GMGame::GS_PLAYING; ++i) {
         Frames(1);
     }
+    return *m_game;
+}
+
+GMGame& PlayScreen::Start(const std::string& packId, int level) {
+    Begin(packId, level);
     // Past the board's start animation, so every item shows its type.
     Seconds(3.5f);
     return *m_game;

@@ -32,6 +32,8 @@ public:
 
     // Puts a new in-game mode on the scene for that level and plays until the board takes input.
     GMGame& Start(const std::string& packId, int level);
+    // The same, up to the first frame of play: the level's start animation has just begun.
+    GMGame& Begin(const std::string& packId, int level);
     void Frames(int count = 1);
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / DT) + 1); }
 

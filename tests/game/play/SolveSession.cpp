@@ -6,6 +6,11 @@
 #include <sstream>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/widgets/Menu.h"
+#include "game/play/EOLAnim.h"
+#include "game/play/EOLNode.h"
+#include "game/play/LevelStatsNode.h"
+#include "kzlib/ui/kzScenix.h"
 #include "game/play/GMGame.h"
 #include "game/play/InGameMenu.h"
 #include "game/play/InputBarNode.h"
@@ -27,9 +32,72 @@ engine::Vec2 ButtonOnScreen(engine::Node* button) {
     return engine::Vec2(centre.x, SESSION_HEIGHT - centre.y);
 }
 
-std::string Point(const engine::Vec2& p) { return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)); }
+// A node's centre in window points from the top left of a screen of that height.
+engine::Vec2 OnScreen(engine::Node* node, float screenHeight) {
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    return engine::Vec2(centre.x, screenHeight - centre.y);
+}
+
+// A node's whole box in window points from the top left of a screen of that height.
+engine::Rect BoxOnScreen(const engine::Node* node, float screenHeight) {
+    engine::Rect box;
+    kzScenix::ComputeBoundingBoxRecursively(node, box, true);
+    return engine::Rect(box.origin.x, screenHeight - box.getMaxY(), box.size.width, box.size.height);
+}
 
 }  // namespace
+
+std::string Point(const engine::Vec2& p) { return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)); }
+
+LevelPlaces Places(const std::string& packs, const std::string& packId, int level, float width, float height,
+                   float settle) {
+    LevelPlaces places;
+    places.rows = SolutionRows(packs, packId, level);
+    if (places.rows.empty()) {
+        return places;
+    }
+    PlayScreen screen(packs, width, height);
+    GMGame& game = screen.Start(packId, level);
+    screen.Seconds(settle);
+    for (size_t y = 0; y < places.rows.size(); ++y) {
+        for (size_t x = 0; x < places.rows[y].size(); ++x) {
+            const engine::Vec2 p = screen.CellPoint(static_cast<int>(x), static_cast<int>(y));
+            places.cells.emplace_back(p.x, height - p.y);
+        }
+    }
+    InputBarNode* bar = game.GetInput().GetBar();
+    places.light = OnScreen(bar->GetItem(CT_LIGHT)->button, height);
+    if (const InputBarItem* block = bar->GetItem(CT_BLOCK); block != nullptr && block->button != nullptr &&
+                                                            block->button->isVisible()) {
+        places.block = OnScreen(block->button, height);
+        places.hasBlock = true;
+    }
+    for (CType mark : {CT_NOT_LIGHT, CT_NOT_BLOCK, CT_EMPTY}) {
+        if (const InputBarItem* item = bar->GetItem(mark); item != nullptr && item->active) {
+            places.markButtons.push_back(BoxOnScreen(item->button, height));
+        }
+    }
+    std::string solved;
+    for (const std::string& row : places.rows) {
+        solved += (solved.empty() ? "" : " ") + row;
+    }
+    screen.SetBoard(solved);
+    screen.Seconds(0.6f + EOLAnim::TOTAL_LENGTH + 2.0f);
+    auto* eol = dynamic_cast<EOLNode*>(game.getChildByTag(GMGame::EOL_SCREEN_TAG));
+    if (eol != nullptr) {
+        auto* menu = dynamic_cast<engine::Menu*>(eol->GetContinueNode()->getChildByTag(EOLNode::CONTINUE_MENU_TAG));
+        if (menu != nullptr && !menu->getChildren().empty()) {
+            places.continueButton = OnScreen(menu->getChildren().front(), height);
+        }
+        if (const LevelStatsNode* stats = eol->GetStatsNode()) {
+            for (const engine::Node* container : stats->getChildren()) {
+                places.statistics.push_back(BoxOnScreen(container, height));
+            }
+        }
+    }
+    return places;
+}
 
 std::vector<std::string> SolutionRows(const std::string& packs, const std::string& packId, int level) {
     std::istringstream lines(packs);

@@ -10,6 +10,7 @@
 #include "game/progress/LevelStats.h"
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
+#include "game/progress/SaveRanges.h"
 #include "kzlib/services/kzAchievements.h"
 #include "kzlib/services/kzAchievementsData.h"
 #include "tests/game/progress/ProgressFiles.h"
@@ -86,11 +87,11 @@ TEST_F(AchievementsTest, LevelCountsBecomeSteps) {
     EXPECT_EQ(Check(Definition("ach_usehints", {}, true))._currentSteps, 4);
 }
 
-TEST_F(AchievementsTest, LevelCountsOfAnEditedSaveStopAtTheIntRange) {
+TEST_F(AchievementsTest, LevelCountsOfAnEditedSaveStopAtTheTopOfTheirRange) {
     m_save.completedClassic = {{4, INT_MAX}};
     m_save.completedDaily = {{4, INT_MAX}};
-    EXPECT_EQ(Check(Definition("ach_levels", {}, true))._currentSteps, INT_MAX);
-    EXPECT_EQ(Check(Definition("ach_levels_size", {{"size", "4x4"}}, true))._currentSteps, INT_MAX);
+    EXPECT_EQ(Check(Definition("ach_levels", {}, true))._currentSteps, SaveRanges::MAX_COUNT);
+    EXPECT_EQ(Check(Definition("ach_levels_size", {{"size", "4x4"}}, true))._currentSteps, SaveRanges::MAX_COUNT);
 }
 
 TEST_F(AchievementsTest, PlayTimeInWholeHours) {

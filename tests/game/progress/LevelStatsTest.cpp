@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "game/progress/GamePlayData.h"
 #include "game/progress/LevelStats.h"
 #include "kzlib/save/kzSerializer.h"
@@ -18,6 +21,19 @@ TEST(LevelStatsTest, SavedFormAndReset) {
     stats.Reset();
     EXPECT_EQ(kzSerializer::Serialize(stats),
               "{\"_hints\":0,\"_show_errors\":0,\"_time\":0.0,\"_undos\":0,\"_used_indicators\":false}\n");
+}
+
+// A save's level time comes back within what a level can take.
+TEST(LevelStatsTest, ATimeIsKeptWithinItsBounds) {
+    const struct {
+        float given;
+        float kept;
+    } cases[] = {
+        {1e30f, LevelStats::MAX_TIME}, {3e9f, LevelStats::MAX_TIME}, {-7, 0}, {42.5f, 42.5f}, {NAN, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(LevelStats::ClampTime(c.given), c.kept) << c.given;
+    }
 }
 
 TEST(GamePlayDataTest, SavedFormMissingMembersAndReset) {

@@ -194,6 +194,58 @@ TEST_F(PacksTest, GapsAndDisorderInTheDailyFile) {
     EXPECT_EQ(test.packs.GetDailyPacks(2).size(), 2u);
 }
 
+// A daily source whose day or index overflows the digits of its id is no source: its line is
+// skipped with one line, and the rotation of the others stands, listed without a flood.
+TEST_F(PacksTest, DailySourcesBeyondTheDigitsOfTheirIdsAreSkipped) {
+    const std::vector<std::string> fixture = Lines(ReadFixture("daily.packs.txt"));
+    const std::string last = fixture.back();
+    const auto withId = [&](const std::string& id) {
+        std::string line = last;
+        line.replace(line.find("d-000004-01"), 11, id);
+        return line;
+    };
+    struct Case {
+        const char* id;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"d-2147483647-01", "d-2147483647-01 is not a daily pack id"},
+        {"d-1000000-01", "d-1000000-01 is not a daily pack id"},
+        {"d-000004-99999999", "d-000004-99999999 is not a daily pack id"},
+        {"d-000004-100", "d-000004-100 is not a daily pack id"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = fixture;
+        lines.push_back(withId(c.id));
+        testsupport::LogCapture log;
+        TestPacks test(m_folder, ScopedTimeZone::Local(2021, 1, 10, 12, 0), ReadFixture("classic.packs.txt"), Joined(lines));
+        EXPECT_EQ(test.packs.GetDays(), 5) << c.id;
+        EXPECT_EQ(test.packs.GetPacksPerDay(), 2) << c.id;
+        for (int k = 0; k < Packs::DAYS_SHOWN; ++k) {
+            EXPECT_EQ(test.packs.GetDailyPacks(k).size(), 2u) << c.id << " day " << k;
+        }
+        EXPECT_TRUE(log.contains(c.logged)) << c.id << ": " << testing::PrintToString(log.lines());
+        EXPECT_LE(log.lines().size(), 2u) << testing::PrintToString(log.lines());
+    }
+}
+
+// However many packs a day lacks, the rotation's gaps take one line.
+TEST_F(PacksTest, AnIncompleteRotationTakesOneLine) {
+    std::vector<std::string> lines = Lines(ReadFixture("daily.packs.txt"));
+    std::string wide = lines.back();
+    wide.replace(wide.find("d-000004-01"), 11, "d-000004-99");
+    lines.push_back(wide);
+    testsupport::LogCapture log;
+    TestPacks test(m_folder, ScopedTimeZone::Local(2021, 1, 10, 12, 0), ReadFixture("classic.packs.txt"), Joined(lines));
+    EXPECT_EQ(test.packs.GetPacksPerDay(), 100);
+    EXPECT_EQ(test.packs.GetDailyPacks(0).size(), 2u);
+    const std::vector<std::string> logged = log.lines();
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string& line) { return line.find("no daily source") != std::string::npos; }),
+              1)
+        << testing::PrintToString(logged);
+}
+
 // The fourteen days are listed once even when today's rotation day lacks every source.
 TEST_F(PacksTest, TodayMissingFromTheDailyFile) {
     std::vector<std::string> lines = Lines(ReadFixture("daily.packs.txt"));

@@ -1,4 +1,5 @@
 #include "game/progress/SaveData.h"
+#include "game/progress/SaveRanges.h"
 
 #include <gtest/gtest.h>
 
@@ -221,37 +222,41 @@ TEST_F(SaveDataTest, DailyProgressOfDaysThatCannotHaveBeenPlayedIsDropped) {
     EXPECT_EQ(levels, playable);
 }
 
-// An edited save may hold counts at the edge of the int range: what the game adds to them
-// stops there instead of overflowing.
-TEST_F(SaveDataTest, CountsOfAnEditedSaveStopAtTheIntRange) {
+// An edited save may hold counts at the edge of the int range: they load at the top of their
+// range, and what the game adds to them stops there instead of overflowing.
+TEST_F(SaveDataTest, CountsOfAnEditedSaveStopAtTheTopOfTheirRange) {
     const std::string max = std::to_string(INT_MAX);
+    const int top = SaveRanges::MAX_COUNT;
     ASSERT_TRUE(progresstest::LoadJson(
         m_save, "{\"game_play_data\":{\"_nb_levels_using_indicators\":" + max + ",\"_nb_hints_used\":" + max +
                     ",\"_nb_show_errors_used\":" + max + "}}"));
     // Counts at the edge, as the packs of another run might allow them.
     m_save.completedClassic = {{4, INT_MAX}, {5, INT_MAX}};
     m_save.completedDaily = {{4, INT_MAX}};
-    EXPECT_EQ(m_save.GetNbCompletedLevels(false, -1), INT_MAX);
-    EXPECT_EQ(m_save.GetNbCompletedLevelsTotal(), INT_MAX);
-    EXPECT_EQ(m_save.GetNbCompletedLevelsTotal(4), INT_MAX);
+    EXPECT_EQ(m_save.GetNbCompletedLevels(false, -1), top);
+    EXPECT_EQ(m_save.GetNbCompletedLevelsTotal(), top);
+    EXPECT_EQ(m_save.GetNbCompletedLevelsTotal(4), top);
     LevelStats stats;
     stats.hints = INT_MAX;
     stats.showErrors = 1;
     stats.usedIndicators = true;
     m_save.AddCompletedLevel(m_packs.GetPack("A"), 0, stats);  // 4 rows
     EXPECT_EQ(m_save.completedClassic[4], 4);  // and at the packs' bound
-    EXPECT_EQ(m_save.gamePlayData.nbLevelsUsingIndicators, INT_MAX);
-    EXPECT_EQ(m_save.gamePlayData.nbHintsUsed, INT_MAX);
-    EXPECT_EQ(m_save.gamePlayData.nbShowErrorsUsed, INT_MAX);
+    EXPECT_EQ(m_save.gamePlayData.nbLevelsUsingIndicators, top);
+    EXPECT_EQ(m_save.gamePlayData.nbHintsUsed, top);
+    EXPECT_EQ(m_save.gamePlayData.nbShowErrorsUsed, top);
 
+    m_save.nine.Set(top);
+    m_save.AddHints(1);
+    EXPECT_EQ(m_save.nine.Get(), top);
     m_save.nine.Set(INT_MAX);
     m_save.AddHints(1);
-    EXPECT_EQ(m_save.nine.Get(), INT_MAX);
+    EXPECT_EQ(m_save.nine.Get(), top);
     m_save.nine.Set(INT_MIN);
     m_save.AddHints(-1);
-    EXPECT_EQ(m_save.nine.Get(), INT_MIN);
+    EXPECT_EQ(m_save.nine.Get(), 0);
     m_save.AddHints(5);
-    EXPECT_EQ(m_save.nine.Get(), INT_MIN + 5);
+    EXPECT_EQ(m_save.nine.Get(), 5);
 }
 
 TEST_F(SaveDataTest, LevelUnlockStates) {

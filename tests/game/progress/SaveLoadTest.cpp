@@ -10,6 +10,7 @@
 
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
+#include "game/progress/SaveRanges.h"
 #include "kzlib/save/kzSaveRWWrapperFilename.h"
 #include "kzlib/save/kzSaveRWWrapperVector.h"
 #include "kzlib/save/kzSerializer.h"
@@ -126,7 +127,8 @@ TEST_F(SaveLoadTest, GoodSaveLoadsWholeAndSurvivesTheSaveFiles) {
 }
 
 // The game's own writer must not make a copy it cannot read: a time that became infinite or
-// NaN is written as the largest finite value or 0, and the save reads back whole.
+// NaN is written as the largest finite value or 0, and the save reads back whole, each time in
+// its range.
 TEST_F(SaveLoadTest, EverySavedFloatReadsBack) {
     TestPacks test(m_folder, m_now);
     const float inf = std::numeric_limits<float>::infinity();
@@ -144,10 +146,10 @@ TEST_F(SaveLoadTest, EverySavedFloatReadsBack) {
         ASSERT_TRUE(save.SaveGame(&wrapper));
         SaveData read;
         ASSERT_TRUE(read.LoadGame(wrapper)) << std::string(image.begin(), image.end());
-        const auto finite = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -FLT_MAX, FLT_MAX); };
-        EXPECT_EQ(read.playTime, finite(c[0]));
-        EXPECT_EQ(read.gamePlayTime, finite(c[1]));
-        EXPECT_EQ(read.adsSave.timeSinceLastAd, finite(c[2]));
+        const auto inRange = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, SaveRanges::MAX_SECONDS); };
+        EXPECT_EQ(read.playTime, inRange(c[0]));
+        EXPECT_EQ(read.gamePlayTime, inRange(c[1]));
+        EXPECT_EQ(read.adsSave.timeSinceLastAd, inRange(c[2]));
     }
 }
 
@@ -310,7 +312,8 @@ TEST_F(SaveLoadTest, AMistypedCompletedBitReadsFalseInItsPlace) {
     }
 }
 
-// With a pack file missing, any of its levels may have been completed: no count is cut.
+// With a pack file missing, any of its levels may have been completed: no count is cut below
+// the range every count has.
 TEST_F(SaveLoadTest, CountsAreNotBoundedWhileAPackFileIsMissing) {
     testsupport::LogCapture log;
     Packs packs;
@@ -320,7 +323,7 @@ TEST_F(SaveLoadTest, CountsAreNotBoundedWhileAPackFileIsMissing) {
     packs.Load();
     SaveData save;
     ASSERT_TRUE(LoadJson(save, "{\"CompletedClassic\":[{\"key\":4,\"value\":2147483647}]}"));
-    EXPECT_EQ(save.completedClassic, (std::map<int, int>{{4, 2147483647}}));
+    EXPECT_EQ(save.completedClassic, (std::map<int, int>{{4, SaveRanges::MAX_COUNT}}));
 }
 
 // However many days a save names, no more are kept than the trimming ever leaves.

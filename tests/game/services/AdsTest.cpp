@@ -1,5 +1,6 @@
 #include "game/services/Ads.h"
 
+#include <climits>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -13,9 +14,11 @@
 #include "engine/platform/FileUtils.h"
 #include "game/app/Sounds.h"
 #include "game/progress/SaveData.h"
+#include "game/progress/SaveRanges.h"
 #include "kzlib/audio/kzAudio.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGenericsImpl.h"
+#include "kzlib/core/kzTest.h"
 #include "kzlib/services/kzAdPlatform.h"
 #include "kzlib/services/kzAds.h"
 #include "kzlib/services/kzAdsGoogleAds.h"
@@ -39,7 +42,8 @@ public:
 };
 
 // The game's ad pacing with a main save, the clock, the sounds on a recording backend and the
-// ads manager, its listener being the game's callback as the application sets it.
+// ads manager, its listener being the game's callback and the music its sounds', as the
+// application sets them.
 class AdsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,6 +54,7 @@ protected:
         assets.write("sounds/music.ogg", "OggS");
         audio.Preload("music");
         save.SetAsMain();
+        ads.SetMusicRefresh([this] { sounds.RefreshMusic(); });
         FreshManager();
         clock.now = ScopedTimeZone::Local(2026, 6, 10, 12, 0);
     }
@@ -176,6 +181,15 @@ TEST_F(AdsTest, OnlyTimeSpentPlayingCountsAndLevelsAddUp) {
     EXPECT_EQ(save.adsSave.levelsSinceLastAd, 2);
 }
 
+TEST_F(AdsTest, ATestRunCountsTimeOnEveryScreen) {
+    ads.SetPlayingQuery([] { return false; });
+    kzTest::TestMode = true;
+    ads.Update(0.5f);
+    kzTest::TestMode = false;
+    ads.Update(4);
+    EXPECT_FLOAT_EQ(save.adsSave.timeSinceLastAd, 0.5f);
+}
+
 TEST_F(AdsTest, TheRewardedSlotIsAskedToLoadUnlessLoadedOrLoading) {
     struct Case {
         kzAdState reported;
@@ -223,6 +237,24 @@ TEST_F(AdsTest, CallbackCountsRewardsOfTheRewardedSlotOnly) {
     Ads::AdsCallback(kzAdType::REWARDED, kzAdsEvent::reward, ads);
     EXPECT_EQ(save.adsSave.rewardedAdsViewedToday, 2);
     EXPECT_EQ(save.adsSave.interstitialAdsViewedToday, 0);
+}
+
+// Counters an edited save may hold at the very top stop there: the next level, reward or
+// second neither overflows nor wraps.
+TEST_F(AdsTest, CountersStopAtTheTopOfTheirRange) {
+    ads.SetPlayingQuery([] { return true; });
+    ads.Update(0);  // today's day, so the daily counts stay
+    for (int start : {SaveRanges::MAX_COUNT, INT_MAX}) {
+        save.adsSave.levelsSinceLastAd = start;
+        save.adsSave.rewardedAdsViewedToday = start;
+        save.adsSave.timeSinceLastAd = SaveRanges::MAX_SECONDS;
+        ads.LevelCompleted();
+        Ads::AdsCallback(kzAdType::REWARDED, kzAdsEvent::reward, ads);
+        ads.Update(1);
+        EXPECT_EQ(save.adsSave.levelsSinceLastAd, SaveRanges::MAX_COUNT) << start;
+        EXPECT_EQ(save.adsSave.rewardedAdsViewedToday, SaveRanges::MAX_COUNT) << start;
+        EXPECT_FLOAT_EQ(save.adsSave.timeSinceLastAd, SaveRanges::MAX_SECONDS) << start;
+    }
 }
 
 TEST_F(AdsTest, SoundsStopWhileAnAdShowsAndTheMusicComesBackAfter) {

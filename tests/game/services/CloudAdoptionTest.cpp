@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/host/GameServicesHost.h"
 #include "engine/host/JavaHost.h"
 #include "game/progress/SaveData.h"
-#include "game/progress/SaveGameContent.h"
+#include "game/app/SaveGameContent.h"
 #include "game/services/Config.h"
 #include "kzlib/core/kzJavaBridge.h"
 #include "kzlib/services/kzBase64.h"
@@ -114,6 +119,50 @@ TEST_F(CloudAdoptionTest, TheStartUpLoadWaitsForTheConnectionAndAdoptsOnlyASound
         EXPECT_FLOAT_EQ(m_main.playTime, c.adopted ? 500 : 100) << c.name;
         EXPECT_EQ(m_main.nbRuns, c.adopted ? 9 : 2) << c.name;
     }
+}
+
+// A cloud copy whose file is no regular file of a snapshot's size is answered as one that
+// cannot be read: nothing waits on it or reads it whole, the local save stays, and the next
+// save stores a good copy again (except over a folder, which stays in the way).
+TEST_F(CloudAdoptionTest, ACloudCopyThatIsNoRegularFileIsNeverAdopted) {
+    struct Kind {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+    };
+    const Kind kinds[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); }},
+        {"a link to an endless device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"a named pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a sparse 20 GB file",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << "x";
+             std::filesystem::resize_file(path, std::uintmax_t{20} << 30);
+         }},
+    };
+    const std::string stored = m_folder.path() + "cloud/save.b64";
+    for (const Kind& kind : kinds) {
+        std::filesystem::remove_all(stored);
+        kind.make(stored);
+        engine::JavaHost::instance().clearReceived();
+        WriteSaveFile("{\"PlayTime\":100,\"NbRuns\":1}");
+        SaveGameContent content;
+        content.Load();
+        m_cloud.Connect();
+        Frames(3);
+        EXPECT_EQ(Sent("LoadGame"), 1u) << kind.name;
+        EXPECT_FALSE(m_gpg.IsLoading()) << kind.name;
+        EXPECT_FLOAT_EQ(m_main.playTime, 100) << kind.name;
+        EXPECT_EQ(m_main.nbRuns, 2) << kind.name;
+
+        ASSERT_TRUE(m_main.SaveGame()) << kind.name;
+        Frames(1);
+        std::vector<uint8_t> copy;
+        const bool readable = kzBase64::Decode(services().snapshot("save"), copy) && !copy.empty();
+        EXPECT_EQ(readable, std::string(kind.name) != "a folder") << kind.name;
+        m_cloud.Disconnect();
+        Frames(1);
+    }
+    std::filesystem::remove_all(stored);
 }
 
 TEST_F(CloudAdoptionTest, ASaveWhileConnectedReachesTheCloudFolderWithItsDescription) {

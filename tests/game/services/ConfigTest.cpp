@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/host/AnalyticsHost.h"
-#include "game/services/ConfigData.h"
+#include "game/progress/ConfigData.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzGenerics.h"
 #include "kzlib/save/kzSerializer.h"
@@ -122,6 +122,27 @@ TEST_F(ConfigTest, AGoodReplyIsMergedOverTheDefaultsForKnownKeysOnlyAndSaved) {
     config.Update(20);
     config.Update(20);
     EXPECT_EQ(Requests(), 1);
+}
+
+// Each parameter has its range: a received value outside it is not kept, and the value there
+// was (saved, or the default) stays.
+TEST_F(ConfigTest, ValuesOutsideTheirRangesAreNotKept) {
+    Answer(Server::reply(200, Packed(R"({"_ID_ADS": 100, "INTERSTITIAL_ADS_PER_DAY": -1, "GAME_TIME_BETWEEN_ADS": 86401,
+                                         "LEVELS_PLAYED_BETWEEN_ADS": 1000})")));
+    Config config;
+    config.GetDownloader().SetBaseURL(m_server.url(""));
+    ConfigData data;
+    data.params = {{"_ID_ADS", 7}};
+    config.Start(data);
+    testsupport::LogCapture log;
+    config.Update(0);
+    WaitForReply(config);
+    EXPECT_EQ(data.params, (Params{{"LEVELS_PLAYED_BETWEEN_ADS", 1000}, {"_ID_ADS", 7}}));
+    EXPECT_EQ(Config::GetParam("_ID_ADS"), 7);
+    EXPECT_EQ(Config::GetParam("INTERSTITIAL_ADS_PER_DAY"), 0);
+    EXPECT_EQ(Config::GetParam("GAME_TIME_BETWEEN_ADS"), 5);
+    EXPECT_TRUE(log.contains("Error: Config: _ID_ADS = 100 is out of its range, not kept"));
+    EXPECT_EQ(engine::AnalyticsHost::instance().userProperty("ads_config"), "ads_config07");
 }
 
 TEST_F(ConfigTest, AFailedReplyIsRetriedMoreThanTenSecondsLater) {

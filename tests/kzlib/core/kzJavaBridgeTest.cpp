@@ -67,15 +67,26 @@ TEST_F(kzJavaBridgeTest, InstantFlagIsSetOnlyByExactlyOne) {
     }
 }
 
+// The facts are written on the Java thread while the main thread reads them: only their lock
+// orders the two, and the thread checker sees a race without it.
 TEST_F(kzJavaBridgeTest, ReportedFactsAreStoredAtOnceOnTheCallingThread) {
-    std::thread([] {
-        kzGame::CallFromPlatform("version_name", "2.0.1");
-        kzGame::CallFromPlatform("cachedir", "/cache/");
-    }).join();
-    EXPECT_EQ(kzGame::_version_name.Get(), "2.0.1");
-    EXPECT_EQ(kzGame::_cache_dir.Get(), "/cache/");
+    constexpr int COUNT = 200;
+    std::thread java([] {
+        for (int i = 0; i < COUNT; ++i) {
+            kzGame::CallFromPlatform("version_name", "2.0." + std::to_string(i));
+            kzGame::CallFromPlatform("cachedir", "/cache/" + std::to_string(i) + "/");
+        }
+    });
+    // Read until the last value shows: the reads overlap the writes, however the threads run.
+    const std::string lastVersion = "2.0." + std::to_string(COUNT - 1);
+    while (kzGame::_version_name.Get() != lastVersion || kzGame::_cache_dir.Get().empty()) {
+    }
+    java.join();
+    EXPECT_EQ(kzGame::_version_name.Get(), "2.0." + std::to_string(COUNT - 1));
+    EXPECT_EQ(kzGame::_cache_dir.Get(), "/cache/" + std::to_string(COUNT - 1) + "/");
 }
 
+// The frames drain the main thread's queue while the Java thread is still filling it.
 TEST_F(kzJavaBridgeTest, CommandsFromAnotherThreadRunOnTheMainThreadInArrivalOrder) {
     constexpr int COUNT = 200;
     std::thread java([] {
@@ -83,9 +94,10 @@ TEST_F(kzJavaBridgeTest, CommandsFromAnotherThreadRunOnTheMainThreadInArrivalOrd
             engine::JavaHost::instance().callFromJava("kzAdsTest", std::to_string(i));
         }
     });
+    for (int frame = 0; frame < 100000 && provider->events.size() < static_cast<size_t>(COUNT); ++frame) {
+        Frames(1);
+    }
     java.join();
-    EXPECT_TRUE(provider->events.empty());
-    Frames(1);
     ASSERT_EQ(provider->events.size(), static_cast<size_t>(COUNT));
     for (int i = 0; i < COUNT; ++i) {
         EXPECT_EQ(provider->events[static_cast<size_t>(i)], std::vector<std::string>{std::to_string(i)});

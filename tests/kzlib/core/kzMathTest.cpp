@@ -31,6 +31,11 @@ TEST(kzMath, MaxScaleFitsTheContentInside) {
     EXPECT_FLOAT_EQ(kzMath::MaxScaleKeepingAspectRatio({100, 50}, {200, 200}), 2.0f);  // width limits
     EXPECT_FLOAT_EQ(kzMath::MaxScaleKeepingAspectRatio({50, 100}, {200, 200}), 2.0f);  // height limits
     EXPECT_FLOAT_EQ(kzMath::MaxScaleKeepingAspectRatio({100, 100}, {300, 150}), 1.5f);
+    // Content without a side is fitted by the side it has; content without any size keeps its
+    // scale rather than an infinite one.
+    EXPECT_FLOAT_EQ(kzMath::MaxScaleKeepingAspectRatio({0, 50}, {200, 200}), 4.0f);
+    EXPECT_FLOAT_EQ(kzMath::MaxScaleKeepingAspectRatio({50, 0}, {200, 200}), 4.0f);
+    EXPECT_FLOAT_EQ(kzMath::MaxScaleKeepingAspectRatio({0, 0}, {200, 200}), 1.0f);
 }
 
 TEST(kzMath, Interpolation) {

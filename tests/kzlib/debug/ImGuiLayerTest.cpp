@@ -10,10 +10,12 @@
 #include "engine/imgui/ImGuiExtension.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/SystemClipboard.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scheduler/Director.h"
 #include "kzlib/debug/ImGui_ImplKZ.h"
 #include "kzlib/debug/kzDebug.h"
+#include "kzlib/ui/kzInput.h"
 #include "tests/kzlib/core/kzTestGame.h"
 #include "tests/kzlib/debug/ImGuiLayerScene.h"
 #include "tests/support/HeadlessDirector.h"
@@ -69,6 +71,22 @@ TEST_F(ImGuiLayerTest, ATapBetweenTwoFramesStillPressesForOneFrame) {
     EXPECT_FALSE(ImGui::GetIO().MouseDown[0]);
 }
 
+TEST_F(ImGuiLayerTest, AWindowOfMoreVerticesThanSixteenBitIndicesReachIsDrawnWhole) {
+    constexpr int RECTS = 20000;
+    engine::ImGuiExtension::getInstance().addRenderLoop("huge window", []() {
+        ImGui::Begin("Huge");
+        ImDrawList* draw = ImGui::GetWindowDrawList();
+        for (int i = 0; i < RECTS; ++i) {
+            const float x = static_cast<float>(i % 100);
+            draw->AddRectFilled(ImVec2(x, 0), ImVec2(x + 1, 1), IM_COL32_WHITE);
+        }
+        ImGui::End();
+    });
+    headless.runFrames(2);
+    engine::ImGuiExtension::getInstance().addRenderLoop("huge window", []() {});
+    EXPECT_GE(headless.renderer().getDrawnVertices(), static_cast<unsigned>(RECTS) * 4);
+}
+
 TEST_F(ImGuiLayerTest, AFrameOfNoTimeAdvancesTheGuiBySixtiethOfASecond) {
     headless.runFrames(1, 0);
     EXPECT_FLOAT_EQ(ImGui::GetIO().DeltaTime, 1.0f / 60);
@@ -110,6 +128,26 @@ TEST_F(ImGuiLayerTest, AFailedSaveIsReportedAndKeepsTheFormerFile) {
     EXPECT_EQ(*engine::FileUtils::getInstance().getStringFromFile(ImGui_ImplKZ_IniPath()), "[Window][Old]\n");
 }
 
+TEST(ImGuiLayerClipboard, CopiedTextReachesTheSystemClipboardWhenThereIsOne) {
+    testsupport::WritableFolder folder;
+    testsupport::HeadlessDirector headless(640, 480);
+    std::string system = "from elsewhere";
+    engine::SystemClipboard::getInstance().attach([&](const std::string& text) { system = text; },
+                                                  [&]() { return system; });
+    engine::RefPtr<ImGuiLayer> windowed = ImGuiLayer::create(0);
+    ImGui::SetCurrentContext(windowed->GetContext());
+    EXPECT_STREQ(ImGui::GetClipboardText(), "from elsewhere");
+    ImGui::SetClipboardText("{\"save\": 1}");
+    engine::SystemClipboard::getInstance().detach();
+    EXPECT_EQ(system, "{\"save\": 1}");
+
+    engine::RefPtr<ImGuiLayer> offscreen = ImGuiLayer::create(0);
+    ImGui::SetCurrentContext(offscreen->GetContext());
+    ImGui::SetClipboardText("kept by the library");
+    EXPECT_STREQ(ImGui::GetClipboardText(), "kept by the library");
+    EXPECT_EQ(system, "{\"save\": 1}");
+}
+
 class kzDebugOverlay : public kztest::GameFixture {
 protected:
     testsupport::WritableFolder folder;
@@ -139,6 +177,65 @@ TEST_F(kzDebugOverlay, TheSwitchPutsOneLayerIntoTheSceneAndTakesItOut) {
     ASSERT_TRUE(ini);
     EXPECT_NE(ini->find("Logs = 1"), std::string::npos);
     Frames(1);
+}
+
+TEST_F(kzDebugOverlay, AGestureThatBeginsOnAWindowIsTheOverlaysEvenWhenItLeavesIt) {
+    SetFrame(1280, 720);
+    Launch();
+    kzDebug::Get()->SetImGuiEnabled(true);
+    Frames(2);
+    // The debug menu's window stands at the GUI's top left: world y up from the bottom.
+    const ImGuiWindow* menu = ImGui::FindWindowByName("Debug##Default");
+    ASSERT_NE(menu, nullptr);
+    const float x = menu->Pos.x + menu->Size.x / 2;
+    const float y = 720 - (menu->Pos.y + menu->Size.y / 2);
+    headless->touchBegin(0, x, y);
+    Frames(1);
+    headless->touchMove(0, 1200, 100);
+    Frames(2);
+    EXPECT_TRUE(kzInput::Get()->GetGestures(false).empty());
+    headless->touchEnd(0, 1200, 100);
+    headless->tap(x, y, 1);
+    Frames(2);
+    EXPECT_TRUE(kzInput::Get()->GetGestures(false).empty());
+    headless->tap(1200, 100, 2);
+    Frames(1);
+    EXPECT_EQ(kzInput::Get()->GetGestures(false).size(), 1u);
+    kzDebug::Get()->SetImGuiEnabled(false);
+}
+
+TEST_F(kzDebugOverlay, TickedWindowsOpenBesideTheMenuInACascadeThatStaysOnScreen) {
+    for (const ImVec2 display : {ImVec2(1280, 720), ImVec2(720, 1280), ImVec2(2340, 1080), ImVec2(1080, 2340),
+                                 ImVec2(1024, 768), ImVec2(768, 1024)}) {
+        SCOPED_TRACE(std::to_string(display.x) + "x" + std::to_string(display.y));
+        // Each size from a fresh settings file: the places are those of a first opening.
+        engine::FileUtils::getInstance().removeFile(ImGui_ImplKZ_IniPath());
+        game.reset();
+        SetFrame(display.x, display.y);
+        Launch();
+        kzDebug& debug = *kzDebug::Get();
+        debug.SetImGuiEnabled(true);
+        for (const kzDebug::CustomDebug& window : debug.GetRegistry()) {
+            debug._Ticked(window.name) = true;
+        }
+        Frames(2);
+        const ImGuiWindow* menu = ImGui::FindWindowByName("Debug##Default");
+        ASSERT_NE(menu, nullptr);
+        const ImRect menuRect = menu->Rect();
+        ImVec2 previous(-1, -1);
+        for (const kzDebug::CustomDebug& entry : debug.GetRegistry()) {
+            // The demo entry draws inline and opens the library's own window.
+            const std::string name = entry.ownWindow ? entry.name : "Dear ImGui Demo";
+            const ImGuiWindow* window = ImGui::FindWindowByName(name.c_str());
+            ASSERT_NE(window, nullptr) << entry.name;
+            const ImRect rect = window->Rect();
+            EXPECT_FALSE(rect.Overlaps(menuRect)) << entry.name;
+            EXPECT_TRUE(ImRect(ImVec2(0, 0), display).Contains(rect)) << entry.name;
+            EXPECT_FALSE(rect.Min.x == previous.x && rect.Min.y == previous.y) << entry.name;
+            previous = rect.Min;
+        }
+        debug.SetImGuiEnabled(false);
+    }
 }
 
 TEST_F(kzDebugOverlay, TheFrameworkRegistersItsWindows) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Vec2.h"
+#include "engine/core/Vec3.h"
 #include "kzlib/debug/kzDebugVars.h"
 #include "tests/kzlib/core/kzTestGame.h"
 #include "tests/kzlib/debug/ImGuiTestContext.h"
@@ -100,6 +101,35 @@ TEST_F(kzDebugVarsTest, AttachingMergesIntoTheVariableThatAlreadyHasThePathName)
     EXPECT_EQ(early.Get()->value.x, 0.1f);
     early.Get()->CallCallback();
     EXPECT_EQ(merged, 1);
+}
+
+TEST_F(kzDebugVarsTest, APlacementMadeTunablePlacesTheNodeAgainWhenTheVariableChanges) {
+    node->setContentSize(engine::Size(200, 100));
+    engine::RefPtr<engine::Node> child = engine::Node::create();
+    child->setName("badge");
+    kzScenix::PlaceRelativeDBG(node.get(), child.get(), engine::Vec2(0.5f, 0.25f));
+    EXPECT_EQ(child->getParent(), node.get());
+    EXPECT_EQ(child->getPosition(), engine::Vec2(100, 25));
+    auto* var = dynamic_cast<_kzDebugVar<engine::Vec2>*>(kzDebugGetVar(kzScenix::FQN(child.get()) + "#PlaceRel"));
+    ASSERT_NE(var, nullptr);
+    EXPECT_EQ(var->minimum, engine::Vec2(-0.1f, -0.1f));
+    EXPECT_EQ(var->maximum, engine::Vec2(1.1f, 1.1f));
+    var->value = engine::Vec2(1, 1);
+    var->CallCallback();
+    EXPECT_EQ(child->getPosition(), engine::Vec2(200, 100));
+}
+
+TEST(kzDebugVarRows, AThreeValueVariableEditsItsThreeValuesInOneRow) {
+    kztest::ImGuiTestContext gui;
+    _kzDebugVar<engine::Vec3> var("tint", engine::Vec3(0.25f, 0.5f, 0.75f), nullptr);
+    const std::string text = gui.FrameText([&]() {
+        ImGui::Columns(3);
+        var.ImGui();
+        ImGui::Columns(1);
+    });
+    for (const char* value : {"tint", "0.250", "0.500", "0.750"}) {
+        EXPECT_NE(text.find(value), std::string::npos) << value << " in " << text;
+    }
 }
 
 TEST(kzDebugVarRows, ANodeBoundRowShowsTheLastTwoPathPartsAndTheValue) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <imgui_internal.h>
+
 #include "kzlib/ui/kzBezier.h"
 #include "tests/kzlib/debug/ImGuiTestContext.h"
 
@@ -112,6 +114,36 @@ TEST(kzBezierEditor, MovingAPointCarriesItsHandlesAndTheNeighbouringSegment) {
     }
 }
 
+// Points past the last whole segment belong to none: moving one moves it alone, and a
+// segment's point never reaches into them.
+TEST(kzBezierEditor, TrailingPointsOutsideEverySegmentMoveAlone) {
+    const std::vector<engine::Vec2> one = {{0, 0}, {0.2f, 0}, {0.8f, 1}, {1, 1}};
+    struct Case {
+        size_t trailing;
+        size_t point;
+        engine::Vec2 to;
+    };
+    const Case cases[] = {
+        {1, 4, {0.6f, 0.6f}},  // a lone start point, whose handle would be past the end
+        {2, 3, {1, 0.9f}},     // the end, which with continuity would drag the trailing pair
+        {3, 2, {0.8f, 0.9f}},  // a handle, which with continuity would mirror into them
+        {3, 9, {0.5f, 0.5f}},  // no such point
+    };
+    for (const Case& c : cases) {
+        std::vector<engine::Vec2> points = one;
+        for (size_t i = 0; i < c.trailing; ++i) {
+            points.emplace_back(0.1f * static_cast<float>(i + 1), 0.5f);
+        }
+        kzBezier curve(points, 10);
+        curve._MovePoint(c.point, c.to, true, true);
+        ASSERT_EQ(curve.GetPoints().size(), points.size()) << c.point;
+        for (size_t i = 4; i < points.size(); ++i) {
+            const engine::Vec2 expected = i == c.point ? c.to : points[i];
+            EXPECT_EQ(curve.GetPoints()[i], expected) << "moving " << c.point << ", trailing point " << i;
+        }
+    }
+}
+
 TEST(kzBezierEditor, TheSourceLineBuildsTheSameCurve) {
     const kzBezier curve(0.25f, 0.1f, 0.75f, 0.9f, 30);
     EXPECT_EQ(curve._SourceText(),
@@ -125,6 +157,44 @@ TEST(kzBezierEditor, TheWindowDrawsHeadless) {
     const std::string text = gui.FrameText([&]() { curve.ImGui(); });
     EXPECT_NE(text.find("Curves:1"), std::string::npos);
     EXPECT_NE(text.find("SimpleCurve"), std::string::npos);
+}
+
+TEST(kzBezierEditor, ThePlotOfTheSamplesIsTheCurveItself) {
+    kztest::ImGuiTestContext gui(1280, 1400);
+    ImGui::GetStyle().AntiAliasedLines = false;
+    // Handles far from the diagonal: the samples' x is not spread like their number.
+    kzBezier curve(0.9f, 0.1f, 0.1f, 0.9f, 30);
+    gui.Frame([&]() { kztest::ImGuiTestContext::InFixedWindow([&]() { curve.ImGui(); }); });
+    const ImGuiWindow* plot = nullptr;
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+        plot = std::string(window->Name).find("/PreComputed_") != std::string::npos ? window : plot;
+    }
+    ASSERT_NE(plot, nullptr);
+    // The line is drawn last, a quad a segment: the middle of each quad is the middle of the
+    // segment between two samples on the screen.
+    const std::vector<engine::Vec2>& samples = curve.GetSamples();
+    const size_t segments = samples.size() - 1;
+    const ImVector<ImDrawVert>& vertices = plot->DrawList->VtxBuffer;
+    ASSERT_GE(static_cast<size_t>(vertices.Size), segments * 4);
+    const size_t first = static_cast<size_t>(vertices.Size) - segments * 4;
+    std::vector<ImVec2> middles;
+    for (size_t s = 0; s < segments; ++s) {
+        ImVec2 sum(0, 0);
+        for (size_t v = 0; v < 4; ++v) {
+            sum.x += vertices[static_cast<int>(first + s * 4 + v)].pos.x;
+            sum.y += vertices[static_cast<int>(first + s * 4 + v)].pos.y;
+        }
+        middles.emplace_back(sum.x / 4, sum.y / 4);
+    }
+    // On the screen x follows the samples' x, and y their y upwards, one scale each.
+    const auto middleOf = [&](size_t s) { return (samples[s] + samples[s + 1]) / 2; };
+    const float scaleX = (middles.back().x - middles.front().x) / (middleOf(segments - 1).x - middleOf(0).x);
+    const float scaleY = (middles.back().y - middles.front().y) / (middleOf(segments - 1).y - middleOf(0).y);
+    EXPECT_LT(scaleY, 0);
+    for (size_t s = 0; s < segments; ++s) {
+        EXPECT_NEAR(middles[s].x, middles.front().x + (middleOf(s).x - middleOf(0).x) * scaleX, 1.0f) << s;
+        EXPECT_NEAR(middles[s].y, middles.front().y + (middleOf(s).y - middleOf(0).y) * scaleY, 1.0f) << s;
+    }
 }
 
 }  // namespace

@@ -2,18 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/scene/Node.h"
 #include "kzlib/ui/kzScenix.h"
+#include "kzlib/ui/kzUILayoutableMenu.h"
 #include "tests/kzlib/core/kzTestGame.h"
 #include "tests/kzlib/debug/ImGuiTestContext.h"
+#include "tests/kzlib/debug/TestTexts.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
+
+using kztest::TestTexts;
 
 class kzNodesNavigatorTest : public kztest::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
         Launch();
+        // Loaded; a test that needs them otherwise says so.
+        loc = std::make_unique<TestTexts>();
+        loc->_SetState(kzContent::LOADED);
         branch = engine::Node::create();
         branch->setName("branch");
         leaf = engine::Node::create();
@@ -31,6 +41,7 @@ protected:
     }
 
     kztest::ImGuiTestContext gui;
+    std::unique_ptr<TestTexts> loc;
     kzNodesNavigator navigator;
     engine::RefPtr<engine::Node> branch;
     engine::RefPtr<engine::Node> leaf;
@@ -49,6 +60,16 @@ TEST_F(kzNodesNavigatorTest, TheTreeOpensDownToTheSelectedNode) {
     EXPECT_NE(open.find("<noname> (Node)"), std::string::npos);
     EXPECT_NE(open.find("Scale:1.0, Tag:-1"), std::string::npos);
     EXPECT_EQ(open.find("No node selected"), std::string::npos);
+}
+
+TEST_F(kzNodesNavigatorTest, NothingIsDrawnOrLoggedWhileTheTextsAreLoading) {
+    testsupport::LogCapture capture;
+    loc->_SetState(kzContent::LOADING);
+    EXPECT_EQ(Window(), "");
+    EXPECT_EQ(Window(), "");
+    EXPECT_TRUE(capture.lines().empty()) << capture.lines().front();
+    loc->_SetState(kzContent::LOADED);
+    EXPECT_NE(Window().find(kzNodesNavigator::_RowLabel(game->GetScene())), std::string::npos);
 }
 
 TEST_F(kzNodesNavigatorTest, AClickSelectsARowAndASecondClickDropsIt) {
@@ -90,6 +111,17 @@ TEST_F(kzNodesNavigatorTest, DraggingThePositionInTheEditorMovesTheNode) {
     gui.Frame([&]() { kztest::ImGuiTestContext::InFixedWindow([&]() { navigator._ShowEditor(branch.get()); }); });
     EXPECT_GT(branch->getPosition().x, 10.0f);
     EXPECT_EQ(branch->getPosition().y, 20.0f);
+}
+
+TEST_F(kzNodesNavigatorTest, TheEditorOfALayoutableMenuShowsItsButtonLayerAndWhetherItIsActive) {
+    engine::RefPtr<kzUILayoutableMenu> menu = kzUILayoutableMenu::create("popup menu");
+    menu->layer = 3;
+    menu->setEnabled(false);
+    const std::string text = gui.FrameText([&]() { navigator._ShowEditor(menu.get()); });
+    EXPECT_NE(text.find("Button Layer: 3"), std::string::npos) << text;
+    EXPECT_NE(text.find("IsActive: 0"), std::string::npos) << text;
+    menu->setEnabled(true);
+    EXPECT_NE(gui.FrameText([&]() { navigator._ShowEditor(menu.get()); }).find("IsActive: 1"), std::string::npos);
 }
 
 TEST(kzNodesNavigatorLabels, RowsNameTheNodeAndItsClass) {

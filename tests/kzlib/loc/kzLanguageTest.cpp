@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kzlib/core/kzTest.h"
 #include "kzlib/loc/kzLanguageTable.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/loc/kzTextCSVParser.h"
@@ -96,6 +97,18 @@ TEST_F(kzLanguageTest, LanguageWithoutItsFontIsEnglish) {
     kzLoc::SetLanguage(LANG_THAI);
     EXPECT_EQ(kzLoc::GetLanguage(), LANG_ENGLISH);
     EXPECT_TRUE(log.contains("Error: no font for th, using English"));
+}
+
+TEST_F(kzLanguageTest, ATestRunTakesAnOfferedLanguageWithoutItsFont) {
+    WithoutFontFixtures();
+    kzTest::TestMode = true;
+    kzLoc::SetLanguage(LANG_THAI);
+    const kzLanguage thai = kzLoc::GetLanguage();
+    kzLoc::SetLanguage(static_cast<kzLanguage>(99));
+    const kzLanguage unsupported = kzLoc::GetLanguage();
+    kzTest::TestMode = false;
+    EXPECT_EQ(thai, LANG_THAI);
+    EXPECT_EQ(unsupported, LANG_ENGLISH);
 }
 
 TEST_F(kzLanguageTest, LanguageNotSet) {

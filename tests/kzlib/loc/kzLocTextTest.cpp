@@ -69,7 +69,29 @@ TEST_F(kzLocTextTest, TagsReplacedInKeyOrder) {
     kzLoc::AddReplacement("<a>", "again", false);
     kzLoc::AddReplacement("<iconlight>", kzLoc::HexCodePointToUTF8(0x20C1), true);
     kzLoc::AddReplacement("<iconcell>", "", false);
-    EXPECT_EQ(kzLoc::ParseLoc("<a><iconcell> <iconlight>!"), "again <color=#ffffff>\xE2\x83\x81</color>!");
+    // The icon closes its phrase: a no-break space binds it to the word before it.
+    EXPECT_EQ(kzLoc::ParseLoc("<a><iconcell> <iconlight>!"), "again\u00A0<color=#ffffff>\xE2\x83\x81</color>!");
+}
+
+TEST_F(kzLocTextTest, AnIconThatClosesAPhraseIsBoundToTheWordBeforeIt) {
+    kzLoc::AddReplacement("<iconblock>", "B", true);
+    kzLoc::AddReplacement("<hint>", "<color=#ffae42>", false);
+    struct Case {
+        const char* text;
+        const char* parsed;
+    };
+    const Case cases[] = {
+        {"one <iconblock>.", "one\u00A0<color=#ffffff>B</color>."},
+        {"one <iconblock>. Two <iconblock>, three",
+         "one\u00A0<color=#ffffff>B</color>. Two\u00A0<color=#ffffff>B</color>, three"},
+        {"\u4e00\u9897 <iconblock>\u3002", "\u4e00\u9897\u00A0<color=#ffffff>B</color>\u3002"},
+        {"choose <iconblock> here", "choose <color=#ffffff>B</color> here"},
+        {"<iconblock>.", "<color=#ffffff>B</color>."},
+        {"a <hint>.", "a <color=#ffae42>."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kzLoc::ParseLoc(c.text), c.parsed) << c.text;
+    }
 }
 
 struct DateCase {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -242,6 +245,96 @@ TEST_F(kzSaveFiles, TextThatDoesNotReadBackFallsBackToTheOlderCopy) {
     testsupport::LogCapture log;
     EXPECT_FALSE(kzSave::Load(wrapper, untouched));
     EXPECT_EQ(untouched.levels, std::vector<int>{5});
+}
+
+// Whatever takes a copy's place that is not a regular file of a save's size is a damaged copy:
+// it is neither waited on nor read whole, the older copy loads, and saving over it keeps the
+// good copies there were.
+TEST_F(kzSaveFiles, CopiesThatAreNotRegularFilesOfASavesSizeAreDamaged) {
+    struct Kind {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+    };
+    const Kind kinds[] = {
+        {"a folder",
+         [](const std::string& path) {
+             std::filesystem::create_directories(path + "/inside");
+         }},
+        {"a link to an endless device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"a named pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a sparse 20 GB file",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << "x";
+             std::filesystem::resize_file(path, std::uintmax_t{20} << 30);
+         }},
+        {"a file one byte over the bound",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << "x";
+             std::filesystem::resize_file(path, kzSaveRWWrapper::MAX_IMAGE_SIZE + 1);
+         }},
+        {"a broken link", [](const std::string& path) { std::filesystem::create_symlink("nowhere", path); }},
+    };
+    for (const Kind& kind : kinds) {
+        for (const char* copy : {"qmt.sav", "qmtnew.sav"}) {
+            const std::string label = std::string(kind.name) + " as " + copy;
+            for (const char* name : {"qmt.sav", "qmtnew.sav", "qmtprevious.sav"}) {
+                std::filesystem::remove_all(folder.path() + name);
+            }
+            ASSERT_TRUE(save(2));
+            ASSERT_TRUE(save(3));
+            const bool asCurrent = std::string(copy) == "qmt.sav";
+            if (asCurrent) {
+                std::filesystem::remove(folder.path() + copy);
+            }
+            kind.make(folder.path() + copy);
+            testsupport::LogCapture log;
+            EXPECT_EQ(load(), asCurrent ? 2 : 3) << label;
+            if (asCurrent) {
+                EXPECT_TRUE(log.contains("Error: damaged save copy " + folder.path() + copy)) << label;
+            }
+            // A folder cannot be replaced by a file: that save fails, and its new copy is the
+            // one that loads next.
+            const bool folderInTheWay = std::string(kind.name) == "a folder";
+            EXPECT_EQ(save(4), !folderInTheWay) << label;
+            EXPECT_EQ(load(), folderInTheWay && !asCurrent ? 3 : 4) << label;
+            EXPECT_EQ(plain("qmtprevious.sav").substr(0, 15), asCurrent || folderInTheWay ? "{\"generation\":2" : "{\"generation\":3")
+                << label;
+        }
+    }
+}
+
+// What the next load would refuse is never written over the copies that still load.
+TEST_F(kzSaveFiles, AnImageLargerThanALoadTakesIsNotWritten) {
+    ASSERT_TRUE(save(2));
+    Progress huge;
+    huge.generation = 3;
+    huge.levels.assign(kzSaveRWWrapper::MAX_IMAGE_SIZE / 2, 0);  // "0," each
+    testsupport::LogCapture log;
+    EXPECT_FALSE(kzSave::Save(wrapper, huge));
+    EXPECT_TRUE(log.contains("Error: error saving kzSaveData: an image of")) << testing::PrintToString(log.lines());
+    EXPECT_EQ(load(), 2);
+    EXPECT_EQ(folder.files(), Files{"qmt.sav"});
+}
+
+// Under a file-size limit smaller than a save, the save fails as a full disk would (the signal
+// that would kill the program is ignored) and the copies there were still load.
+TEST_F(kzSaveFiles, ASavePastTheFileSizeLimitFailsAndTheOldCopiesStay) {
+    ASSERT_TRUE(save(1));
+    Progress large;
+    large.generation = 2;
+    large.levels.assign(5000, 7);
+    rlimit previous {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    testsupport::LogCapture log;
+    const bool saved = kzSave::Save(wrapper, large);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(log.contains("Error: error saving kzSaveData"));
+    EXPECT_EQ(load(), 1);
+    EXPECT_EQ(folder.files(), Files{"qmt.sav"});
 }
 
 TEST_F(kzSaveFiles, TheFolderIsSyncedAfterTheLastRename) {

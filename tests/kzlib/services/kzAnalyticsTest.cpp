@@ -4,6 +4,7 @@
 #include "engine/host/GameAnalyticsHost.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/services/kzAnalytics.h"
+#include "kzlib/services/kzFirebase.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -37,6 +38,8 @@ TEST_F(kzAnalyticsTest, InstallSetsUpBothServicesWithoutLoggingTheSecret) {
     kzAnalytics::GAMEANALYTICS_SECRET_KEY = "0123456789abcdef0123456789abcdef01234567";
     kzGame::_version_name.Set("1.4.2");
     testsupport::LogCapture capture;
+    kzFirebase firebase;
+    firebase.Install();
     analytics.Install();
     EXPECT_TRUE(engine::AnalyticsHost::instance().isInitialized());
     EXPECT_EQ(engine::AnalyticsHost::instance().userProperty("test"), "no");
@@ -154,6 +157,91 @@ TEST_F(kzAnalyticsTest, UserPropertiesAreTwoDigitTextsAndCustomDimensions) {
             EXPECT_TRUE(capture.contains(c.error)) << c.name;
         }
     }
+}
+
+// Services that write down what they are asked, one line a call.
+class RecordingServices : public kzAnalyticsInterface {
+public:
+    explicit RecordingServices(std::vector<std::string>& calls) : m_calls(calls) {}
+
+    std::unique_ptr<kzAnalyticsApp> CreateApp() override {
+        auto app = std::make_unique<kzAnalyticsApp>();
+        made = app.get();
+        m_calls.push_back("app made");
+        return app;
+    }
+    void InitializeApp(kzAnalyticsApp& app) override {
+        m_calls.push_back(&app == made ? "client initialised with that app" : "client initialised with another app");
+    }
+    void LogEvent(const std::string& name, const std::vector<Param>& params) override {
+        m_calls.push_back("event " + name + " with " + std::to_string(params.size()));
+    }
+    void SetUserProperty(const std::string& name, const std::string& value) override {
+        m_calls.push_back("property " + name + "=" + value);
+    }
+    void StartGameAnalytics(const GameSetup& setup) override {
+        m_calls.push_back("game analytics " + setup.build + " with " + std::to_string(setup.dimensionValues.size()) +
+                          " dimensions");
+    }
+    void AddDesignEvent(const std::string& id, std::optional<double>) override { m_calls.push_back("design " + id); }
+    void AddProgressionEvent(int status, const std::string&, const std::string&, const std::string&, int) override {
+        m_calls.push_back("progression " + std::to_string(status));
+    }
+    void SetCustomDimension(int index, const std::string& value) override {
+        m_calls.push_back("dimension " + std::to_string(index) + "=" + value);
+    }
+
+    static inline kzAnalyticsApp* made = nullptr;
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+class kzAnalyticsServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::AnalyticsHost::instance().clear();
+        engine::GameAnalyticsHost::instance().clear();
+        kzAnalytics::PROPERTIES = {"ads_config"};
+        kzGame::_version_name.Set("2.0");
+    }
+    void TearDown() override {
+        kzAnalytics::PROPERTIES.clear();
+        kzGame::_version_name.Set("");
+        // The desktop's stand-ins heard nothing of it.
+        EXPECT_TRUE(engine::AnalyticsHost::instance().events().empty());
+        EXPECT_FALSE(engine::AnalyticsHost::instance().isInitialized());
+        EXPECT_FALSE(engine::GameAnalyticsHost::instance().state().initialized);
+        EXPECT_TRUE(engine::GameAnalyticsHost::instance().state().designEvents.empty());
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(kzAnalyticsServicesTest, TheAppObjectOfFirebasesInstallInitialisesTheClientAndEventsGoToTheServices) {
+    kzFirebase firebase;
+    kzAnalytics analytics(std::make_unique<RecordingServices>(calls));
+    EXPECT_EQ(firebase.GetApp(), nullptr);
+    firebase.Install();
+    ASSERT_NE(firebase.GetApp(), nullptr);
+    analytics.Install();
+    analytics.AddEvent("ui", "action", "play");
+    analytics.SetUserProperty("ads_config", 3);
+    analytics.AddProgressionEvent(kzAnalytics::PE_COMPLETE, "level", "classic_A", "7", 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"app made", "client initialised with that app", "property test=no",
+                                               "game analytics 2.0 with 1 dimensions", "event ui with 1", "design ui:play",
+                                               "property ads_config=ads_config03", "dimension 0=ads_config03",
+                                               "event level_end with 3", "progression 2"}));
+}
+
+TEST_F(kzAnalyticsServicesTest, WithoutAnAppObjectTheClientStaysUninitialisedAndEventsStillGo) {
+    testsupport::LogCapture capture;
+    kzAnalytics analytics(std::make_unique<RecordingServices>(calls));
+    analytics.Install();
+    analytics.AddEvent("share");
+    EXPECT_TRUE(capture.contains("Error: kzAnalytics: no application object; the app-analytics client stays uninitialised"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"property test=no", "game analytics 2.0 with 1 dimensions",
+                                               "event share with 0", "design share"}));
 }
 
 }  // namespace

@@ -104,6 +104,8 @@ TEST_F(kzServiceCommandsTest, ThePermissionAnswerReachesTheCallbackButNotAnalyti
     for (const engine::AnalyticsHost::Event& event : events) {
         EXPECT_TRUE(event.params.empty()) << event.name;
     }
+    // The stand-in tells of the request, never of the token.
+    EXPECT_TRUE(log.contains("desktop: the notification permission is asked and granted"));
     for (const std::string& line : log.lines()) {
         EXPECT_EQ(line.find(engine::NotificationsHost::TOKEN), std::string::npos) << line;
     }

@@ -179,28 +179,32 @@ TEST_F(kzInputTest, MouseMovesAreInSafeAreaCoordinatesAndScrollsAddUp) {
 }
 
 TEST_F(kzInputTest, ConcurrentTouchCallbacksAndUpdatesLoseNoQuickTap) {
-    // Quick taps come from a platform thread while the frame runs.
-    std::atomic<bool> done{false};
-    constexpr int TAPS = 200;
+    // Quick taps come from a platform thread while the frames run. The stop flag is relaxed, so
+    // nothing but the input's own lock orders the two threads' work on its lists: without it,
+    // the thread checker sees the race.
+    std::atomic<bool> stop{false};
+    std::atomic<int> taps{0};
     std::thread platform([&] {
-        for (int i = 0; i < TAPS; ++i) {
+        for (int i = 0; !stop.load(std::memory_order_relaxed); ++i) {
             engine::Touch touch(1000 + i, engine::Vec2(1, 1), 0);
             input._OnTouchesBegan({&touch});
             input._OnTouchesEnded({&touch});
+            taps.fetch_add(1, std::memory_order_relaxed);
         }
-        done = true;
     });
     int seen = 0;
-    while (!done) {
+    for (int frame = 0; frame < 100 || taps.load(std::memory_order_relaxed) == 0; ++frame) {
         Frame();
         seen += static_cast<int>(input.GetGestures(true).size());
     }
+    stop.store(true, std::memory_order_relaxed);
     platform.join();
     Frame();
     seen += static_cast<int>(input.GetGestures(true).size());
     // A tap whose end arrives after the update that cleared its begin is dropped, as on the
     // phone; none is seen twice and nothing crashes.
-    EXPECT_LE(seen, TAPS);
+    EXPECT_GT(taps.load(), 0);
+    EXPECT_LE(seen, taps.load());
 }
 
 struct VelocityCase {
@@ -243,7 +247,9 @@ INSTANTIATE_TEST_SUITE_P(
         VelocityCase{"FastFingerStopsAtACentimetre", 40, 0.01f, 10, {120 / 0.04f, 0}},
         // Two samples close together: the first sample ends the walk.
         VelocityCase{"ShortTrackUsesTheFirstSample", 5, 0.01f, 1, {5 / 0.02f, 0}},
-        VelocityCase{"OneSampleIsStill", 5, 0.01f, 0, {0, 0}}),
+        VelocityCase{"OneSampleIsStill", 5, 0.01f, 0, {0, 0}},
+        // Moves reported in frames of no length: no time to divide by, so no speed.
+        VelocityCase{"ZeroLengthFramesAreStill", 5, 0, 3, {0, 0}}),
     [](const ::testing::TestParamInfo<VelocityCase>& info) { return std::string(info.param.name); });
 
 TEST(kzGesture, OneSampleHasNoDistanceNorVelocity) {

@@ -11,6 +11,7 @@
 namespace {
 
 std::vector<std::string> g_told;
+int g_prioritiesAsked = 0;
 
 class Listener : public kzResolutionChangeListener {
 public:
@@ -21,7 +22,10 @@ public:
             onChange();
         }
     }
-    int GetRCLPriority() override { return m_priority; }
+    int GetRCLPriority() override {
+        ++g_prioritiesAsked;
+        return m_priority;
+    }
 
     std::function<void()> onChange;
 
@@ -89,6 +93,25 @@ TEST_F(kzResolutionChangeListenerTest, NewcomerAtADestroyedListenersAddressWaits
     ui.OnResolutionChanged();
     EXPECT_EQ(g_told, (std::vector<std::string>{"rebuilder", "newcomer"}));
     slot->~Listener();
+}
+
+// A level grid makes a listener for each of its levels: a registration looks at no more than
+// the previous newcomer's priority, never sorting the whole list again, and the order stays the
+// one a stable sort by priority gives.
+TEST_F(kzResolutionChangeListenerTest, ARegistrationAmongManyLooksAtOnePriority) {
+    std::vector<std::unique_ptr<Listener>> many;
+    many.push_back(std::make_unique<Listener>("popup", 1));
+    for (int i = 0; i < 5000; ++i) {
+        many.push_back(std::make_unique<Listener>(std::to_string(i)));
+    }
+    g_prioritiesAsked = 0;
+    Listener last("last");
+    EXPECT_LE(g_prioritiesAsked, 1);
+    ui.OnResolutionChanged();
+    ASSERT_EQ(g_told.size(), 5002u);
+    EXPECT_EQ(g_told.front(), "popup");
+    EXPECT_EQ(g_told[1], "0");
+    EXPECT_EQ(g_told.back(), "last");
 }
 
 }  // namespace

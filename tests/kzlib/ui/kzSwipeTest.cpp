@@ -219,6 +219,41 @@ TEST_F(kzSwipeTest, ANewFingerDuringTheMoveBackStopsItAndDrives) {
     EXPECT_FLOAT_EQ(content->getPositionY(), dragged);
 }
 
+// A swipe set up again during its move back (new limits, as a screen change gives, or another
+// node) stops that move: the content stays within its new limits, and the old node is left
+// alone for whoever frees it.
+TEST_F(kzSwipeTest, InitDuringTheMoveBackStopsIt) {
+    kzSwipe swipe;
+    InitVertical(swipe);
+    Drag(1, 320, 200, 0, 50, 3);
+    headless.touchEnd(1, 320, 350);
+    Frame(3);
+    ASSERT_NE(swipe.moveAction, nullptr);
+    swipe.Init(WHOLE, content, engine::Vec2(0, -500), engine::Vec2(0, -200), true, -1);
+    Frame(static_cast<int>(kzSwipe::MOVE_BACK_TIME / DT) + 2);
+    EXPECT_FLOAT_EQ(content->getPositionY(), -200);
+    EXPECT_EQ(swipe.moveAction, nullptr);
+    EXPECT_EQ(swipe.state, off);
+
+    engine::RefPtr<engine::Node> old(engine::Node::create());
+    headless.scene()->addChild(old.get());
+    swipe.Init(WHOLE, old.get(), engine::Vec2(0, -500), engine::Vec2(0, 0), true, -1);
+    Frame();
+    Drag(2, 320, 200, 0, 50, 3);
+    headless.touchEnd(2, 320, 350);
+    Frame(3);
+    ASSERT_NE(swipe.moveAction, nullptr);
+    swipe.Init(WHOLE, content, engine::Vec2(0, -500), engine::Vec2(0, 0), true, -1);
+    EXPECT_EQ(old->getNumberOfRunningActions(), 0u);
+    const float left = old->getPositionY();
+    Frame(static_cast<int>(kzSwipe::MOVE_BACK_TIME / DT) + 2);
+    EXPECT_FLOAT_EQ(old->getPositionY(), left);
+    old->removeFromParent();
+    old.reset();
+    Drag(3, 320, 240, 0, -20, 5);
+    EXPECT_TRUE(swipe.IsActive());
+}
+
 TEST_F(kzSwipeTest, ASwipeDeletedDuringItsMoveBackLeavesNothingBehind) {
     auto swipe = std::make_unique<kzSwipe>();
     InitVertical(*swipe);

@@ -1,6 +1,7 @@
 // A popup drawn by the GL renderer over a laid-out scene: a long text that scrolls, a rotation
-// while it is open, the back key closing it. Screenshots go to test_output/<test> in the working
-// folder; pixels are checked where the layout puts the box, the text and the button.
+// while it is open, the back key closing it. Screenshots go to popup_render/<test> in the
+// build's test output; pixels are checked where the layout puts the box, the text and the
+// button.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -87,7 +88,7 @@ protected:
         renderer = engine::GLRenderer::create(engine::Size(LONG_SIDE, SHORT_SIDE));
         ASSERT_NE(renderer, nullptr);
         screen->headless.director().setRenderer(renderer.get());
-        output = std::filesystem::current_path() / "test_output" /
+        output = std::filesystem::path(KZ_TEST_OUTPUT) / "popup_render" /
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(output);
         BuildScene();

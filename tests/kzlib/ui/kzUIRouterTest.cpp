@@ -19,6 +19,8 @@ struct PopupWanted {
     bool backCloses = false;
     bool autoClose = true;
     int layer = -1;
+    // Yes and no buttons; none otherwise.
+    bool yesNo = false;
 };
 
 struct RouteCase {
@@ -49,6 +51,9 @@ TEST_P(kzUIRouter, RoutesInItsFixedOrder) {
         popup->params.backCloses = wanted.backCloses;
         popup->params.autoClose = wanted.autoClose;
         popup->params.buttonLayer = wanted.layer;
+        if (wanted.yesNo) {
+            popup->params.buttons = {kzUIPopupButtonDef("Yes", "yes", RED, BUTTON), kzUIPopupButtonDef("No", "no", RED, BUTTON)};
+        }
         popup->Open();
     }
     Frames(1);
@@ -79,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Back on the quit question means yes.
         RouteCase{"BackOnTheQuitPopupQuits", {{"a", true}, {"quit_popup"}}, "kzgame:back", true, {}, {}, true},
         RouteCase{"BackClosesATopPopupThatAllowsIt", {{"a"}, {"b", true}}, "kzgame:back", true, {"a"}, {}, false},
+        // A question closed by the back key gets its "no", as its button would send it.
+        RouteCase{"BackAnswersNoOnAQuestion", {{"a"}, {"b", true, true, -1, true}}, "kzgame:back", true, {"a"},
+                  {"b:no"}, false},
         RouteCase{"BackPassesATopPopupThatRefuses", {{"a", true}, {"b", false}}, "kzgame:back", true,
                   {"a", "b"}, {"kzgame:back"}, false},
         RouteCase{"BackWithoutPopupReachesTheGame", {}, "kzgame:back", true, {}, {"kzgame:back"}, false},
