@@ -3,14 +3,25 @@
 // and the process's resident memory (its own /proc/self/status) after 100 frames and after
 // 5,000. The driver must not queue frames without end: the run fails when the later figure is
 // more than a few megabytes above the earlier one.
+// Then the game's own memory: the desktop program's first run, headless at sd (1280x720) and
+// hd (1920x1080), with its resident memory at the end (ten frames into the first tutorial
+// level) and at its peak. The ratio sets what the run holds beyond a process with only
+// the GL context and our renderer (made in a child first) against the decoded size of the
+// pictures it loads: about 2 when each is held twice (our copy and the driver's), 1 when once.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/support/Figures.h"
+#include "bench/support/GLSetUp.h"
+#include "bench/support/StartupPictures.h"
+#include "bench/support/TimedDesktopRun.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Texture2D.h"
@@ -96,6 +107,45 @@ void BM_HeadlessRunMemory(benchmark::State& state) {
     }
 }
 
+
+// At most; a run stops a few frames after its loading.
+constexpr int kGameFrames = 300;
+constexpr int kGameRounds = 3;
+
+void BM_GameMemory(benchmark::State& state, int width, int height) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const double pictures =
+        static_cast<double>(benchsupport::decodedBytes(benchsupport::startupPictures(width > 1280))) / (1024 * 1024);
+    std::vector<double> resident;
+    std::vector<double> peak;
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (int round = 0; round < kGameRounds; ++round) {
+            const std::optional<benchsupport::GLSetUp> gl = benchsupport::GLSetUp::measure(width, height);
+            const benchsupport::TimedDesktopRun run = benchsupport::TimedDesktopRun::start(size, kGameFrames);
+            if (!gl || !run.ok) {
+                state.SkipWithError(gl ? run.error.c_str() : "no offscreen GL context");
+                return;
+            }
+            resident.push_back(run.residentMiB);
+            peak.push_back(run.peakMiB);
+            times.push_back((run.residentMiB - gl->residentMiB) / pictures);
+        }
+    }
+    const benchsupport::Figures held = benchsupport::Figures::of(resident);
+    std::printf("game memory at %s, %d runs, median: resident %.1f MiB, peak %.1f MiB; beyond the GL set-up it "
+                "holds %.2f x the %.1f MiB of its pictures decoded\n",
+                size.c_str(), kGameRounds, held.median, benchsupport::Figures::of(peak).median,
+                benchsupport::Figures::of(times).median, pictures);
+    std::fflush(stdout);
+    state.counters["resident_MiB"] = held.median;
+    state.counters["peak_MiB"] = benchsupport::Figures::of(peak).median;
+    state.counters["x_pictures"] = benchsupport::Figures::of(times).median;
+}
+
+BENCHMARK_CAPTURE(BM_GameMemory, sd, 1280, 720)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameMemory, hd, 1920, 1080)->Iterations(1)->Unit(benchmark::kMillisecond);
+// After the game's runs: those measure the GL set-up in children, before this process loads the driver.
 BENCHMARK(BM_HeadlessRunMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,13 +3,20 @@
 // end). Both report frames per second and draw calls per frame: ours from its own counter,
 // both also as the graphics driver saw them (Mesa's gallium trace of one frame, taken in a
 // child process before anything else touches the driver).
+// Then our renderer against the floor, at 5,000 and 20,000 sprites: a bare GLES2 loop drawing
+// the same quads (one program, one texture, an index buffer built once, the vertices rebuilt
+// each frame), in the same context, one frame of each in turn. The figure is the main thread's
+// CPU time a frame, ours as a ratio to the floor's (medians of the frames).
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,7 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Figures.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/ShaderProgram.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/SpriteFrame.h"
 #include "engine/resources/Texture2D.h"
@@ -68,14 +77,14 @@ struct Placement {
     int frame;
 };
 
-std::vector<Placement> placements() {
+std::vector<Placement> placements(int count = kSprites) {
     std::mt19937 random(42);
     std::uniform_real_distribution<float> x(0, kWidth);
     std::uniform_real_distribution<float> y(0, kHeight);
     std::uniform_real_distribution<float> angle(0, 360);
     std::uniform_int_distribution<int> frame(0, kFramesPerRow * kFramesPerRow - 1);
     std::vector<Placement> all;
-    for (int i = 0; i < kSprites; ++i) {
+    for (int i = 0; i < count; ++i) {
         all.push_back(Placement{x(random), y(random), angle(random), frame(random)});
     }
     return all;
@@ -89,7 +98,7 @@ engine::Rect frameRect(int frame) {
 // Our renderer, driven by the director as the game drives it.
 class OurScene {
 public:
-    OurScene() {
+    explicit OurScene(int sprites = kSprites) {
         engine::Window::Options options;
         options.width = kWidth;
         options.height = kHeight;
@@ -106,7 +115,7 @@ public:
         engine::Scene* scene = engine::Scene::create();
         engine::Texture2D* sheet =
             engine::Texture2D::create(*engine::Image::fromRgba(kSheetSide, kSheetSide, sheetPixels()));
-        for (const Placement& p : placements()) {
+        for (const Placement& p : placements(sprites)) {
             engine::Sprite* sprite =
                 engine::Sprite::createWithSpriteFrame(engine::SpriteFrame::create(sheet, frameRect(p.frame)));
             sprite->setPosition(engine::Vec2(p.x, p.y));
@@ -126,7 +135,8 @@ public:
     bool isReady() const { return m_renderer != nullptr; }
     unsigned drawCalls() const { return m_renderer->getDrawnBatches(); }
 
-    void frame() {
+    // Out of line, so that a profiler tells the loops apart.
+    [[gnu::noinline]] void frame() {
         for (engine::Sprite* sprite : m_sprites) {
             sprite->setRotation(sprite->getRotation() + kTurnPerFrame);
         }
@@ -135,11 +145,159 @@ public:
         glFinish();
     }
 
+    engine::Window& window() { return *m_window; }
+
 private:
     std::unique_ptr<engine::Window> m_window;
     std::unique_ptr<engine::GLRenderer> m_renderer;
     std::vector<engine::Sprite*> m_sprites;
 };
+
+// The floor: what any GLES2 program must do to draw these quads each frame.
+class FloorScene {
+public:
+    FloorScene(engine::Window& window, int sprites) : m_window(window), m_placements(placements(sprites)) {
+        m_program = engine::ShaderProgram::build("floor", kVertexShader, kFragmentShader);
+        if (!m_program) {
+            return;
+        }
+        std::vector<std::uint8_t> pixels = sheetPixels();
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * pixels[i + 3] + 127) / 255);
+            }
+        }
+        glGenTextures(1, &m_texture);
+        glBindTexture(GL_TEXTURE_2D, m_texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSheetSide, kSheetSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        std::vector<std::uint16_t> indices;
+        for (int quad = 0; quad < kQuadsPerDraw; ++quad) {
+            const auto first = static_cast<std::uint16_t>(quad * 4);
+            for (const int corner : {0, 1, 2, 1, 3, 2}) {
+                indices.push_back(static_cast<std::uint16_t>(first + corner));
+            }
+        }
+        glGenBuffers(1, &m_indexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                     indices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &m_vertexBuffer);
+        m_vertices.resize(m_placements.size() * 4);
+    }
+    ~FloorScene() {
+        glDeleteBuffers(1, &m_vertexBuffer);
+        glDeleteBuffers(1, &m_indexBuffer);
+        glDeleteTextures(1, &m_texture);
+    }
+
+    bool isReady() const { return m_program != nullptr; }
+
+    [[gnu::noinline]] void frame() {
+        writeVertices();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, kWidth, kHeight);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glUseProgram(m_program->getId());
+        glUniform4f(m_program->getProjectionUniform(), 2.0f / kWidth, 2.0f / kHeight, -1, -1);
+        glBindTexture(GL_TEXTURE_2D, m_texture);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(FloorVertex)),
+                     m_vertices.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+        glDisableVertexAttribArray(engine::ShaderProgram::kColorAttribute);
+        glEnableVertexAttribArray(engine::ShaderProgram::kPositionAttribute);
+        glEnableVertexAttribArray(engine::ShaderProgram::kTexCoordAttribute);
+        const int quads = static_cast<int>(m_placements.size());
+        for (int first = 0; first < quads; first += kQuadsPerDraw) {
+            const auto offset = static_cast<std::size_t>(first) * 4 * sizeof(FloorVertex);
+            glVertexAttribPointer(engine::ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(FloorVertex),
+                                  reinterpret_cast<const void*>(offset));
+            glVertexAttribPointer(engine::ShaderProgram::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(FloorVertex),
+                                  reinterpret_cast<const void*>(offset + 2 * sizeof(float)));
+            glDrawElements(GL_TRIANGLES, std::min(kQuadsPerDraw, quads - first) * 6, GL_UNSIGNED_SHORT, nullptr);
+        }
+        m_window.swapBuffers();
+        glFinish();
+    }
+
+private:
+    struct FloorVertex {
+        float x, y, u, v;
+    };
+
+    // What 16-bit indices address: 65,536 vertices.
+    static constexpr int kQuadsPerDraw = 16384;
+    static constexpr const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+uniform vec4 u_projection;
+varying mediump vec2 v_texCoord;
+void main() {
+    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+}
+)";
+    static constexpr const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying mediump vec2 v_texCoord;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
+    // The sprites turn as ours do: corners about the centre, rotated clockwise, then placed.
+    void writeVertices() {
+        const float half = kSpriteSide / 2;
+        FloorVertex* out = m_vertices.data();
+        for (Placement& p : m_placements) {
+            p.angle += kTurnPerFrame;
+            const float radians = -p.angle * 3.14159265f / 180;
+            const float c = std::cos(radians);
+            const float s = std::sin(radians);
+            const engine::Rect rect = frameRect(p.frame);
+            const float u0 = rect.origin.x / kSheetSide;
+            const float u1 = (rect.origin.x + kFrameSide) / kSheetSide;
+            const float v0 = (rect.origin.y + kFrameSide) / kSheetSide;
+            const float v1 = rect.origin.y / kSheetSide;
+            const float corners[4][4] = {
+                {-half, -half, u0, v0}, {half, -half, u1, v0}, {-half, half, u0, v1}, {half, half, u1, v1}};
+            for (const auto& corner : corners) {
+                *out++ = FloorVertex{p.x + corner[0] * c - corner[1] * s, p.y + corner[0] * s + corner[1] * c,
+                                     corner[2], corner[3]};
+            }
+        }
+    }
+
+    engine::Window& m_window;
+    std::vector<Placement> m_placements;
+    std::unique_ptr<engine::ShaderProgram> m_program;
+    GLuint m_texture = 0;
+    GLuint m_vertexBuffer = 0;
+    GLuint m_indexBuffer = 0;
+    std::vector<FloorVertex> m_vertices;
+};
+
+double threadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+template <class Scene>
+double frameCpuMicroseconds(Scene& scene) {
+    const double start = threadCpuMicroseconds();
+    scene.frame();
+    return threadCpuMicroseconds() - start;
+}
 
 // SDL's 2D renderer on its GLES2 back end, with its batching on and linear filtering.
 class SdlScene {
@@ -277,7 +435,41 @@ void BM_SdlRenderer(benchmark::State& state) {
     state.counters["sprites"] = kSprites;
 }
 
+// Our main-thread CPU a frame should be at most this many times the floor's.
+constexpr double kGoalFloorRatio = 1.1;
+
+// Each iteration is a frame of the floor, then one of ours.
+void BM_OurRendererAgainstFloor(benchmark::State& state) {
+    const int sprites = static_cast<int>(state.range(0));
+    OurScene ours(sprites);
+    if (!ours.isReady()) {
+        state.SkipWithError("no OpenGL ES 2 context on SDL's offscreen driver");
+        return;
+    }
+    FloorScene floor(ours.window(), sprites);
+    if (!floor.isReady()) {
+        state.SkipWithError("the floor's program does not build");
+        return;
+    }
+    floor.frame();
+    ours.frame();
+    std::vector<double> floorCpu;
+    std::vector<double> ourCpu;
+    for (auto _ : state) {
+        floorCpu.push_back(frameCpuMicroseconds(floor));
+        ourCpu.push_back(frameCpuMicroseconds(ours));
+    }
+    const double floorMedian = benchsupport::Figures::of(floorCpu).median;
+    const double ourMedian = benchsupport::Figures::of(ourCpu).median;
+    state.counters["floor_cpu_us"] = floorMedian;
+    state.counters["our_cpu_us"] = ourMedian;
+    state.counters["x_floor"] = floorMedian > 0 ? ourMedian / floorMedian : 0;
+    state.counters["x_goal"] = state.counters["x_floor"] / kGoalFloorRatio;
+    state.counters["draw_calls"] = ours.drawCalls();
+}
+
 BENCHMARK(BM_OurRenderer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_OurRendererAgainstFloor)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_SdlRenderer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 }  // namespace

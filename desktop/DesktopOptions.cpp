@@ -47,6 +47,25 @@ bool TakeFile(const std::string& argument, const std::string& name, int argc, ch
     return true;
 }
 
+bool TakeFrames(const std::string& argument, const std::string& name, int argc, char** argv, int& i,
+                std::optional<int>& frames, std::string& error) {
+    std::string value;
+    if (!TakeValue(argument, name, argc, argv, i, value)) {
+        error = name + " takes a number of frames";
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long count = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end != '\0' || errno == ERANGE || count < 0 || count > DesktopOptions::MAX_FRAMES) {
+        error = name + " takes a number of frames from 0 to " + std::to_string(DesktopOptions::MAX_FRAMES) +
+                ", not \"" + value + "\"";
+        return false;
+    }
+    frames = static_cast<int>(count);
+    return true;
+}
+
 }  // namespace
 
 std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::string& error) {
@@ -56,6 +75,8 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
         std::string value;
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--real-time") {
+            options.realTime = true;
         } else if (argument == "--debug") {
             options.debug = true;
         } else if (argument == "--signed-out") {
@@ -63,25 +84,23 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (Names(argument, "--frames")) {
-            if (!TakeValue(argument, "--frames", argc, argv, i, value)) {
-                error = "--frames takes a number of frames";
+            if (!TakeFrames(argument, "--frames", argc, argv, i, options.frames, error)) {
                 return std::nullopt;
             }
-            char* end = nullptr;
-            errno = 0;
-            const long count = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end != '\0' || errno == ERANGE || count < 0 || count > MAX_FRAMES) {
-                error = "--frames takes a number of frames from 0 to " + std::to_string(MAX_FRAMES) + ", not \"" +
-                        value + "\"";
+        } else if (Names(argument, "--loaded-frames")) {
+            if (!TakeFrames(argument, "--loaded-frames", argc, argv, i, options.loadedFrames, error)) {
                 return std::nullopt;
             }
-            options.frames = static_cast<int>(count);
         } else if (Names(argument, "--screenshot")) {
             if (!TakeFile(argument, "--screenshot", argc, argv, i, options.screenshot, error)) {
                 return std::nullopt;
             }
         } else if (Names(argument, "--script")) {
             if (!TakeFile(argument, "--script", argc, argv, i, options.script, error)) {
+                return std::nullopt;
+            }
+        } else if (Names(argument, "--timings")) {
+            if (!TakeFile(argument, "--timings", argc, argv, i, options.timings, error)) {
                 return std::nullopt;
             }
         } else if (argument.rfind("--", 0) == 0) {
@@ -102,8 +121,8 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, char** argv, std::
 }
 
 const char* DesktopOptions::Usage() {
-    return "usage: desktop [--headless] [--debug] [--signed-out] [--frames N] [--screenshot FILE] [--script FILE]\n"
-           "               [application options]\n"
+    return "usage: desktop [--headless] [--real-time] [--debug] [--signed-out] [--frames N] [--screenshot FILE]\n"
+           "               [--script FILE] [--timings FILE] [--loaded-frames N] [application options]\n"
            "  --headless         draw offscreen, without a window (also whenever no display is there)\n"
            "  --debug            open the debug overlay over the game\n"
            "  --signed-out       start signed out of the game services; the key F2 signs in\n"
@@ -114,7 +133,13 @@ const char* DesktopOptions::Usage() {
            "                       wait SECONDS | tap X Y [right] | drag X1 Y1 X2 Y2 SECONDS [right]\n"
            "                       key back|NAME | screenshot FILE | resize WIDTH HEIGHT | close\n"
            "                     resize is a screen change (a phone's rotation) after the next frame;\n"
-           "                     close closes the window, as its close button does\n"           "                     points in window pixels from the top-left corner\n"
+           "                     close closes the window, as its close button does\n"
+           "                     points in window pixels from the top-left corner\n"
+           "  --real-time        headless frames keep the clock's pace as in a window, and do not\n"
+           "                     wait for pictures to decode\n"
+           "  --timings FILE     write when each frame began and ended (monotonic clock, us), and\n"
+           "                     the resident memory at the end\n"
+           "  --loaded-frames N  stop after N frames the player can use, once the loading is over\n"
            "  application options, for example -r1280x720 (window size), -instant, or\n"
            "                     -level=PACK:INDEX (start on that level, e.g. -level=B:0)\n"
            "The assets are read from the build's asset folder, or from the folder named by the\n"

@@ -10,6 +10,12 @@ struct DesktopOptions {
     std::optional<int> frames;
     std::string screenshot;
     std::string script;
+    // Headless frames that keep the clock's pace, as in a window.
+    bool realTime = false;
+    // Where to write the frames' times.
+    std::string timings;
+    // Stop after this many frames the player can use, once the loading is over.
+    std::optional<int> loadedFrames;
     bool help = false;
     // Opens the debug overlay over the game.
     bool debug = false;

@@ -65,6 +65,10 @@ bool DesktopPlatform::Launch(engine::Application& application, int width, int he
     if (m_window) {
         frame = m_window->getDrawableSize();
         m_renderer = engine::GLRenderer::create(frame);
+        if (m_renderer) {
+            // Large pictures upload beside the frames instead of holding one.
+            m_renderer->uploadInBackground(m_window->createUploadContext());
+        }
         director->setRenderer(m_renderer.get());
         m_router = std::make_unique<engine::SdlEventRouter>(application);
         m_router->setWindowSize(m_window->getSize(), frame);
@@ -151,7 +155,8 @@ bool DesktopPlatform::RunFrames(Run run) {
             continue;
         }
         // In a window the script follows the clock: the last frame's time stands for this one's.
-        const float dt = IsHeadless() ? FRAME_TIME : director->getDeltaTime();
+        const bool fixedSteps = IsHeadless() && !run.realTime;
+        const float dt = fixedSteps ? FRAME_TIME : director->getDeltaTime();
         engine::SessionPlayer::Due due = player ? player->advance(dt) : engine::SessionPlayer::Due();
         if (!Feed(due.events)) {
             break;
@@ -160,10 +165,15 @@ bool DesktopPlatform::RunFrames(Run run) {
             m_renderer->setFramebufferSize(m_window->getDrawableSize());
         }
         const unsigned drawnBefore = director->getTotalFrames();
-        if (IsHeadless()) {
+        if (fixedSteps) {
             // A frame of a headless run sees every picture asked for before it, whatever the
             // machine's load, so a run's frames and screenshots are the same every time.
             engine::TextureCache::getInstance().waitForAsyncLoads();
+        }
+        if (run.timings) {
+            run.timings->FrameBegan();
+        }
+        if (fixedSteps) {
             director->step(FRAME_TIME);
         } else {
             director->mainLoop();
@@ -178,11 +188,14 @@ bool DesktopPlatform::RunFrames(Run run) {
             }
             m_window->swapBuffers();
         }
+        if (run.timings) {
+            run.timings->FrameEnded();
+        }
         if (due.resize && m_window) {
             m_window->resize(static_cast<int>(due.resize->width), static_cast<int>(due.resize->height));
         }
         ++m_framesRun;
-        if (player && player->isFinished() && !run.frames) {
+        if ((player && player->isFinished() && !run.frames) || (run.finished && run.finished())) {
             break;
         }
     }

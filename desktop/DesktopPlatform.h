@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <SDL_events.h>
 #include <SDL_keycode.h>
 
+#include "desktop/FrameTimings.h"
 #include "engine/host/AdNetworkHost.h"
 #include "engine/host/Application.h"
 #include "engine/render/GLRenderer.h"
@@ -26,6 +28,12 @@ public:
         std::optional<engine::SessionScript> script;
         // Where to write the last frame; empty for nowhere.
         std::string screenshot;
+        // Headless frames that follow the clock as a window's do, without waiting for pictures.
+        bool realTime = false;
+        // Records the frames' times.
+        FrameTimings* timings = nullptr;
+        // Ends the run once it holds, asked after each frame.
+        std::function<bool()> finished;
     };
 
     DesktopPlatform(const std::string& resourceRoot, const std::string& writablePath);
@@ -43,10 +51,10 @@ public:
     bool Launch(engine::Application& application, int width, int height, bool headless);
     bool IsHeadless() const { return m_window == nullptr || m_window->isHeadless(); }
 
-    // Frames of 1/60 s headless, of the clock's time in a window; they also stop when the
-    // window closes, at SIGTERM or SIGINT, or when the application ends. A run that ends
-    // without the application's own quit leaves it as for the background (it saves, and hands
-    // the save to the cloud), as a phone's system does with an app it stops. False when a
+    // Frames of 1/60 s headless, of the clock's time in a window or in real time; they also stop
+    // when the window closes, at SIGTERM or SIGINT, or when the application ends. A run that
+    // ends without the application's own quit leaves it as for the background (it saves, and
+    // hands the save to the cloud), as a phone's system does with an app it stops. False when a
     // screenshot could not be written.
     bool RunFrames(Run run);
     int GetFramesRun() const { return m_framesRun; }

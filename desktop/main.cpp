@@ -5,11 +5,13 @@
 
 #include "desktop/DesktopOptions.h"
 #include "desktop/DesktopPlatform.h"
+#include "desktop/FrameTimings.h"
 #include "desktop/QuitSignals.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/window/Window.h"
 #include "game/app/ORV.h"
 #include "game/debug/Debug.h"
+#include "kzlib/content/kzContentLoader.h"
 #include "kzlib/core/kzGameMode.h"
 
 namespace {
@@ -27,6 +29,13 @@ bool FitsAWindow(const engine::Size& size) {
 std::string AssetRoot() {
     const char* assets = std::getenv("KZ_DESKTOP_ASSETS");
     return assets != nullptr && *assets != '\0' ? assets : KZ_ASSET_ROOT;
+}
+
+// Until the first screen the player can use: no game mode yet, contents loading, or a switch
+// asked for and still to come.
+bool IsLoading(const kzGame& game) {
+    return game.GetGameMode() == nullptr || game.GetLoader().IsBusy() ||
+           game.GetNextGameModeId() != game.GetGameModeId();
 }
 
 }  // namespace
@@ -53,6 +62,7 @@ int main(int argc, char** argv) {
     DesktopPlatform::Run run;
     run.frames = options->frames;
     run.screenshot = options->screenshot;
+    run.realTime = options->realTime;
     if (!options->script.empty()) {
         run.script = engine::SessionScript::load(options->script);
         if (!run.script) {
@@ -66,6 +76,17 @@ int main(int argc, char** argv) {
         platform.StartSignedOut();
     }
     ORV game(options->commandLine.c_str());
+    std::optional<FrameTimings> timings;
+    if (!options->timings.empty()) {
+        timings.emplace([&game] { return IsLoading(game); });
+        run.timings = &*timings;
+    }
+    if (options->loadedFrames) {
+        run.finished = [&game, wanted = *options->loadedFrames, seen = 0]() mutable {
+            seen += IsLoading(game) ? 0 : 1;
+            return seen >= wanted;
+        };
+    }
     const engine::Size size = kzGame::DefaultResolutionSize;
     if (!FitsAWindow(size)) {
         std::fprintf(stderr, "desktop: -r asks for a %.0fx%.0f window; each side takes 1 to %d pixels\n",
@@ -76,13 +97,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "desktop: launch failed\n");
         return 1;
     }
+    if (platform.IsHeadless() && !options->realTime) {
+        // Its frames wait for the pictures asked for before them; with no time limit on the
+        // loading either, a run loads in the same frames on every machine.
+        game.GetLoader().SetFrameBudget(kzContentLoader::NO_BUDGET);
+    }
     if (options->debug) {
         Debug::OpenOverlay();
     }
     if (!run.frames && !run.script && platform.IsHeadless()) {
         run.frames = DEFAULT_HEADLESS_FRAMES;
     }
-    const bool written = platform.RunFrames(std::move(run));
+    bool written = platform.RunFrames(std::move(run));
+    if (timings) {
+        written = timings->Write(options->timings) && written;
+    }
 
     if (const kzGameMode* mode = game.GetGameMode()) {
         std::printf("desktop: %d frames, game mode %s at the end\n", game.GetFrameCounter(), mode->GetName().c_str());

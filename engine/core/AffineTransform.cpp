@@ -18,10 +18,6 @@ AffineTransform AffineTransform::rotation(float degrees) {
     return {cosine, -sine, sine, cosine, 0, 0};
 }
 
-Vec2 AffineTransform::apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-
-Vec2 AffineTransform::applyToVector(const Vec2& v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-
 Rect AffineTransform::apply(const Rect& rect) const {
     const Vec2 corners[4] = {
         apply(Vec2(rect.getMinX(), rect.getMinY())),
@@ -47,17 +43,6 @@ AffineTransform AffineTransform::inverse() const {
     }
     const float k = 1.0f / determinant;
     return {d * k, -b * k, -c * k, a * k, (c * ty - d * tx) * k, (b * tx - a * ty) * k};
-}
-
-AffineTransform operator*(const AffineTransform& o, const AffineTransform& i) {
-    return {
-        o.a * i.a + o.c * i.b,
-        o.b * i.a + o.d * i.b,
-        o.a * i.c + o.c * i.d,
-        o.b * i.c + o.d * i.d,
-        o.a * i.tx + o.c * i.ty + o.tx,
-        o.b * i.tx + o.d * i.ty + o.ty,
-    };
 }
 
 }  // namespace engine

@@ -16,9 +16,9 @@ struct AffineTransform {
     // Clockwise-positive degrees, y up.
     static AffineTransform rotation(float degrees);
 
-    Vec2 apply(const Vec2& point) const;
+    Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // Applies only the linear part (for directions and sizes).
-    Vec2 applyToVector(const Vec2& vector) const;
+    Vec2 applyToVector(const Vec2& v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     // Bounding box of the transformed rectangle.
     Rect apply(const Rect& rect) const;
     AffineTransform inverse() const;
@@ -28,6 +28,15 @@ struct AffineTransform {
 };
 
 // outer * inner maps a point through inner first, then through outer.
-AffineTransform operator*(const AffineTransform& outer, const AffineTransform& inner);
+inline AffineTransform operator*(const AffineTransform& o, const AffineTransform& i) {
+    return {
+        o.a * i.a + o.c * i.b,
+        o.b * i.a + o.d * i.b,
+        o.a * i.c + o.c * i.d,
+        o.b * i.c + o.d * i.d,
+        o.a * i.tx + o.c * i.ty + o.tx,
+        o.b * i.tx + o.d * i.ty + o.ty,
+    };
+}
 
 }  // namespace engine

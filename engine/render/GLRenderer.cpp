@@ -10,6 +10,7 @@
 #include "engine/render/DriverAllocations.h"
 #include "engine/render/GLTexture.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/render/TextureUploader.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/scheduler/Director.h"
 #include "engine/view/GLView.h"
@@ -17,10 +18,10 @@
 namespace engine {
 namespace {
 
-// The vertex layout the programs read, straight from what nodes submit.
-static_assert(sizeof(Vertex) == 20);
-static_assert(offsetof(Vertex, color) == 8);
-static_assert(offsetof(Vertex, texCoords) == 12);
+// The layouts the programs read: position and texture coordinates in one buffer, colours in
+// another.
+static_assert(sizeof(VertexBatch::Point) == 16);
+static_assert(sizeof(VertexBatch::Color) == 4);
 
 constexpr int kRenderTargetStencilBits = 8;
 // One stencil bit a level, in an 8-bit stencil value.
@@ -38,12 +39,15 @@ GLint rounded(float value) {
 
 std::unique_ptr<GLRenderer> GLRenderer::create(const Size& framebufferSize) {
     const DriverAllocations driver;
-    const char* names[kProgramCount] = {"textured", "colored", "textured alpha test", "colored alpha test"};
+    const char* names[kProgramCount] = {"textured", "colored", "textured alpha test", "colored alpha test",
+                                        "textured white"};
+    const char* vertices[kProgramCount] = {shaders::kVertex, shaders::kVertex, shaders::kVertex, shaders::kVertex,
+                                           shaders::kWhiteVertex};
     const char* fragments[kProgramCount] = {shaders::kTextured, shaders::kColored, shaders::kTexturedAlphaTest,
-                                            shaders::kColoredAlphaTest};
+                                            shaders::kColoredAlphaTest, shaders::kTexturedWhite};
     std::array<std::unique_ptr<ShaderProgram>, kProgramCount> programs;
     for (int i = 0; i < kProgramCount; ++i) {
-        programs[i] = ShaderProgram::build(names[i], shaders::kVertex, fragments[i]);
+        programs[i] = ShaderProgram::build(names[i], vertices[i], fragments[i]);
         if (!programs[i]) {
             log("GLRenderer: cannot build its programs");
             return nullptr;
@@ -57,7 +61,19 @@ std::unique_ptr<GLRenderer> GLRenderer::create(const Size& framebufferSize) {
 GLRenderer::GLRenderer(std::array<std::unique_ptr<ShaderProgram>, kProgramCount> programs)
     : m_programs(std::move(programs)), m_context(std::make_shared<int>(0)) {
     glGenBuffers(1, &m_vertexBuffer);
+    glGenBuffers(1, &m_colorBuffer);
     glGenBuffers(1, &m_indexBuffer);
+    glGenBuffers(1, &m_quadIndexBuffer);
+    std::vector<std::uint16_t> quadIndices;
+    quadIndices.reserve(VertexBatch::kMaxVertices / 4 * 6);
+    for (std::size_t quad = 0; quad < VertexBatch::kMaxVertices; quad += 4) {
+        for (const std::uint16_t corner : VertexBatch::kQuadCorners) {
+            quadIndices.push_back(static_cast<std::uint16_t>(quad + corner));
+        }
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quadIndexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadIndices.size() * sizeof(std::uint16_t)),
+                 quadIndices.data(), GL_STATIC_DRAW);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxTextureSize);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetIntegerv(GL_STENCIL_BITS, &m_stencilBits);
@@ -77,7 +93,9 @@ GLRenderer::GLRenderer(std::array<std::unique_ptr<ShaderProgram>, kProgramCount>
 
 GLRenderer::~GLRenderer() {
     glDeleteBuffers(1, &m_vertexBuffer);
+    glDeleteBuffers(1, &m_colorBuffer);
     glDeleteBuffers(1, &m_indexBuffer);
+    glDeleteBuffers(1, &m_quadIndexBuffer);
 }
 
 void GLRenderer::setFramebufferSize(const Size& size) {
@@ -113,6 +131,7 @@ void GLRenderer::setUpFrameTarget() {
 }
 
 void GLRenderer::applyTarget() {
+    ++m_clipping;
     const Target& current = target();
     glBindFramebuffer(GL_FRAMEBUFFER, current.framebuffer);
     glViewport(rounded(current.viewport.origin.x), rounded(current.viewport.origin.y),
@@ -144,6 +163,7 @@ int GLRenderer::maskLevel() const {
 }
 
 void GLRenderer::applyStencil() {
+    ++m_clipping;
     const std::vector<StencilLevel>& levels = target().stencils;
     // Levels in their content phase must all pass; the latest level still taking its mask
     // gets its bit written where they do.
@@ -186,7 +206,7 @@ bool GLRenderer::accepting() const {
     return current.stencils.empty() || current.stencils.back().usable || !current.stencils.back().writingMask;
 }
 
-GLTexture* GLRenderer::glTextureFor(const Texture2D& texture) {
+GLTexture& GLRenderer::slotFor(const Texture2D& texture) {
     auto* data = static_cast<GLTexture*>(texture.getRendererData().get());
     if (data == nullptr || !data->belongsTo(m_context)) {
         auto fresh = std::make_shared<GLTexture>(m_context, m_maxTextureSize);
@@ -194,17 +214,38 @@ GLTexture* GLRenderer::glTextureFor(const Texture2D& texture) {
         // The slot is the renderer's to fill, also for textures handed over as const.
         const_cast<Texture2D&>(texture).setRendererData(std::move(fresh));
     }
-    return data->sync(texture) ? data : nullptr;
+    return *data;
+}
+
+GLTexture* GLRenderer::glTextureFor(const Texture2D& texture) {
+    GLTexture& data = slotFor(texture);
+    return data.sync(texture) ? &data : nullptr;
+}
+
+bool GLRenderer::uploadInBackground(std::unique_ptr<UploadContext> context) {
+    m_uploader = TextureUploader::start(std::move(context));
+    return m_uploader != nullptr;
+}
+
+void GLRenderer::prepareTexture(const Texture2D& texture) {
+    if (!m_uploader || !slotFor(texture).syncInBackground(texture, *m_uploader)) {
+        glTextureFor(texture);
+    }
 }
 
 std::optional<BatchState> GLRenderer::stateFor(BatchState::Primitive primitive, const Texture2D* texture,
                                                ShaderKind shader, const BlendFunc& blend, float lineWidth) {
+    const bool textured =
+        texture != nullptr && shader != ShaderKind::PositionColor && primitive == BatchState::Primitive::Triangles;
+    const LastTexturedDraw& last = m_lastTexturedDraw;
+    if (textured && last.texture.get() == texture && last.revision == texture->getRevision() &&
+        last.shader == shader && last.blend == blend && last.clipping == m_clipping) {
+        return last.state;
+    }
     BatchState state;
     state.primitive = primitive;
     state.blend = blend;
     state.lineWidth = primitive == BatchState::Primitive::Lines && lineWidth > 0 ? lineWidth : 1.0f;
-    const bool textured =
-        texture != nullptr && shader != ShaderKind::PositionColor && primitive == BatchState::Primitive::Triangles;
     if (textured) {
         GLTexture* glTexture = glTextureFor(*texture);
         if (glTexture == nullptr) {
@@ -217,27 +258,54 @@ std::optional<BatchState> GLRenderer::stateFor(BatchState::Primitive primitive, 
     const bool alphaTest = shader == ShaderKind::PositionTextureAlphaTest || maskWithThreshold;
     if (textured) {
         state.program = alphaTest ? TexturedAlphaTest : Textured;
+        m_lastTexturedDraw = {const_cast<Texture2D*>(texture), texture->getRevision(), shader, blend, m_clipping,
+                              state};
     } else {
         state.program = alphaTest ? ColoredAlphaTest : Colored;
     }
     return state;
 }
 
-std::size_t GLRenderer::makeRoom(const BatchState& state, std::size_t vertices) {
-    if (m_batch.isEmpty() || m_batch.roomFor(state) < vertices) {
-        flush();
-        m_batch.start(state);
+template <class Bounds>
+VertexBatch& GLRenderer::batchFor(const BatchState& state, std::size_t vertices, const Bounds& bounds) {
+    m_lastQuads = nullptr;
+    if (VertexBatch* only = m_batches.onlyBatchFor(state, vertices)) {
+        return *only;
     }
-    return m_batch.roomFor(state);
+    // A full batch at the front takes nothing more: drawn now, it leaves the next one alone.
+    if (m_batches.size() == 1 && m_batches.front().getState() == state) {
+        flush();
+    }
+    const DrawBounds where = bounds();
+    for (;;) {
+        if (VertexBatch* batch = m_batches.place(state, vertices, where)) {
+            return *batch;
+        }
+        drawBatch(m_batches.front());
+        m_batches.popFront();
+    }
+}
+
+float GLRenderer::lineMargin(float lineWidth) const {
+    const Target& current = target();
+    const float unitsPerPixel =
+        current.viewport.size.width > 0 ? current.design.width / current.viewport.size.width : 1.0f;
+    return (lineWidth + 1.0f) * std::max(1.0f, unitsPerPixel);
 }
 
 void GLRenderer::flush() {
-    if (m_batch.isEmpty()) {
-        return;
+    m_lastQuads = nullptr;
+    while (!m_batches.isEmpty()) {
+        drawBatch(m_batches.front());
+        m_batches.popFront();
     }
+}
+
+void GLRenderer::drawBatch(const VertexBatch& batch) {
     const DriverAllocations driver;
-    const BatchState& state = m_batch.getState();
-    const ShaderProgram& program = *m_programs[static_cast<std::size_t>(state.program)];
+    const BatchState& state = batch.getState();
+    const bool white = batch.isAllWhite() && state.program == Textured;
+    const ShaderProgram& program = *m_programs[static_cast<std::size_t>(white ? TexturedWhite : state.program)];
     const Target& current = target();
     glUseProgram(program.getId());
     const float flip = current.flipped ? -1.0f : 1.0f;
@@ -259,28 +327,37 @@ void GLRenderer::flush() {
         glLineWidth(state.lineWidth);
     }
 
-    const std::vector<Vertex>& vertices = m_batch.getVertices();
-    const std::vector<std::uint16_t>& indices = m_batch.getIndices();
+    const std::size_t count = batch.getVertexCount();
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(VertexBatch::Point)), batch.getPoints(),
                  GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
-                 indices.data(), GL_STREAM_DRAW);
-    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    constexpr auto stride = static_cast<GLsizei>(sizeof(VertexBatch::Point));
     glEnableVertexAttribArray(ShaderProgram::kPositionAttribute);
-    glEnableVertexAttribArray(ShaderProgram::kColorAttribute);
     glEnableVertexAttribArray(ShaderProgram::kTexCoordAttribute);
-    glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(ShaderProgram::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, texCoords)));
-    glDrawElements(lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
+    if (white) {
+        glDisableVertexAttribArray(ShaderProgram::kColorAttribute);
+    } else {
+        glBindBuffer(GL_ARRAY_BUFFER, m_colorBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(VertexBatch::Color)), batch.getColors(),
+                     GL_STREAM_DRAW);
+        glEnableVertexAttribArray(ShaderProgram::kColorAttribute);
+        glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, nullptr);
+    }
+    if (batch.isQuadsOnly()) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quadIndexBuffer);
+    } else {
+        const std::vector<std::uint16_t>& indices = batch.getIndices();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                     indices.data(), GL_STREAM_DRAW);
+    }
+    glDrawElements(lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(batch.getIndexCount()), GL_UNSIGNED_SHORT,
+                   nullptr);
     ++m_drawCalls;
-    m_vertices += static_cast<unsigned>(vertices.size());
-    m_batch.start(state);
+    m_vertices += static_cast<unsigned>(count);
 }
 
 void GLRenderer::beginFrame(const Color4F& clearColor) {
@@ -309,6 +386,7 @@ void GLRenderer::endFrame() {
         std::snprintf(code, sizeof code, "0x%04X", error);
         log(std::string("GLRenderer: GL error ") + code + " during the frame");
     }
+    m_lastTexturedDraw = {};
     m_lastDrawCalls = m_drawCalls;
     m_lastVertices = m_vertices;
     m_drawCalls = 0;
@@ -324,7 +402,20 @@ void GLRenderer::resetTargets(const char* where) {
 }
 
 void GLRenderer::drawQuads(const QuadsCommand& command) {
-    if (command.quads == nullptr || command.quadCount == 0 || !accepting()) {
+    if (command.quads == nullptr || command.quadCount == 0) {
+        return;
+    }
+    // A run of draws of one picture goes straight on in the batch the last one went to.
+    const LastTexturedDraw& last = m_lastTexturedDraw;
+    if (m_lastQuads != nullptr && command.texture != nullptr && last.texture.get() == command.texture &&
+        last.shader == command.shader &&
+        last.blend == command.blend && last.clipping == m_clipping && last.revision == command.texture->getRevision() &&
+        m_lastQuads->roomFor(last.state) >= command.quadCount * 4) {
+        m_lastQuads->addQuads(command.quads, command.quadCount, command.transform);
+        return;
+    }
+    m_lastQuads = nullptr;
+    if (!accepting()) {
         return;
     }
     const std::optional<BatchState> state =
@@ -332,10 +423,19 @@ void GLRenderer::drawQuads(const QuadsCommand& command) {
     if (!state) {
         return;
     }
+    const auto bounds = [&command] {
+        return VertexBatch::boundsOf(command.quads, command.quadCount, command.transform);
+    };
+    constexpr std::size_t kQuadsPerBatch = VertexBatch::kMaxVertices / 4;
     for (std::size_t done = 0; done < command.quadCount;) {
-        const std::size_t count = std::min(command.quadCount - done, makeRoom(*state, 4) / 4);
-        m_batch.addQuads(command.quads + done, count, command.transform);
+        const std::size_t count = std::min(command.quadCount - done, kQuadsPerBatch);
+        VertexBatch& batch = batchFor(*state, count * 4, bounds);
+        batch.addQuads(command.quads + done, count, command.transform);
         done += count;
+        // Only a batch with nothing after it, nor any draw to look out for, is joined blind.
+        if (m_batches.size() == 1) {
+            m_lastQuads = &batch;
+        }
     }
 }
 
@@ -359,18 +459,19 @@ void GLRenderer::drawTriangles(const TrianglesCommand& command) {
     if (!state) {
         return;
     }
+    const auto bounds = [&command] {
+        return VertexBatch::boundsOf(command.vertices, command.vertexCount, command.transform);
+    };
     if (command.vertexCount <= VertexBatch::kMaxVertices) {
-        makeRoom(*state, command.vertexCount);
-        m_batch.addIndexed(command.vertices, command.vertexCount, command.indices, command.indexCount,
-                           command.transform);
+        batchFor(*state, command.vertexCount, bounds)
+            .addIndexed(command.vertices, command.vertexCount, command.indices, command.indexCount, command.transform);
         return;
     }
     // More vertices than one draw call can address: the triangles go one by one.
     for (std::size_t i = 0; i < command.indexCount; i += 3) {
         const Vertex triangle[3] = {command.vertices[command.indices[i]], command.vertices[command.indices[i + 1]],
                                     command.vertices[command.indices[i + 2]]};
-        makeRoom(*state, 3);
-        m_batch.addSequence(triangle, 3, command.transform);
+        batchFor(*state, 3, bounds).addSequence(triangle, 3, command.transform);
     }
 }
 
@@ -384,10 +485,14 @@ void GLRenderer::drawLines(const LinesCommand& command) {
     if (!state) {
         return;
     }
+    const auto bounds = [this, &command, count] {
+        DrawBounds touched = VertexBatch::boundsOf(command.vertices, count, command.transform);
+        touched.grow(lineMargin(command.lineWidth));
+        return touched;
+    };
     for (std::size_t done = 0; done < count;) {
-        const std::size_t room = makeRoom(*state, 2);
-        const std::size_t chunk = std::min(count - done, room - room % 2);
-        m_batch.addSequence(command.vertices + done, chunk, command.transform);
+        const std::size_t chunk = std::min(count - done, VertexBatch::kMaxVertices);
+        batchFor(*state, chunk, bounds).addSequence(command.vertices + done, chunk, command.transform);
         done += chunk;
     }
 }

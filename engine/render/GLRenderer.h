@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/RefPtr.h"
 #include "engine/core/Size.h"
+#include "engine/render/BatchQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/VertexBatch.h"
@@ -16,9 +18,14 @@
 namespace engine {
 
 class GLTexture;
+class Texture2D;
+class TextureUploader;
+class UploadContext;
 
-// Draws through OpenGL ES 2 into the current context. Consecutive submissions that share
-// texture, program and blend state (and, for lines, the width) go out as one draw call.
+// Draws through OpenGL ES 2 into the current context. Submissions that share texture,
+// program and blend state (and, for lines, the width) go out as one draw call, when nothing
+// submitted between them overlaps the later ones (see BatchQueue); a batch whose vertices are
+// all white is drawn without colours.
 // Colours arrive premultiplied; textures are uploaded on first use and again when their
 // pixels change. The frame maps the design resolution onto the view's viewport; a render
 // target maps its texture's pixels one to one, and when it is popped its pixels are read back
@@ -33,6 +40,11 @@ public:
     ~GLRenderer() override;
     GLRenderer(const GLRenderer&) = delete;
     GLRenderer& operator=(const GLRenderer&) = delete;
+
+    // From then on, a picture prepared before its first draw uploads on a thread of its own
+    // through this context (which shares the renderer's objects); false (uploading on the
+    // main thread as before) when the context cannot be used.
+    bool uploadInBackground(std::unique_ptr<UploadContext> context);
 
     // The default framebuffer (the window's drawable) in pixels; the view's frame maps onto it.
     void setFramebufferSize(const Size& size);
@@ -51,6 +63,7 @@ public:
     void popScissor() override;
     void pushRenderTarget(Texture2D* target, const Color4F* clearColor) override;
     void popRenderTarget() override;
+    void prepareTexture(const Texture2D& texture) override;
     // Draw calls and vertices of the last finished frame (render targets included).
     unsigned getDrawnBatches() const override { return m_lastDrawCalls; }
     unsigned getDrawnVertices() const override { return m_lastVertices; }
@@ -62,7 +75,7 @@ public:
     std::optional<Image> readFramebuffer();
 
 private:
-    enum Program { Textured, Colored, TexturedAlphaTest, ColoredAlphaTest, kProgramCount };
+    enum Program { Textured, Colored, TexturedAlphaTest, ColoredAlphaTest, TexturedWhite, kProgramCount };
 
     struct StencilLevel {
         float alphaThreshold = 1.0f;
@@ -97,14 +110,23 @@ private:
     // The level whose mask is being drawn: the latest usable one still taking its mask (a
     // stencil may itself be clipped, by levels pushed after its own); -1 for none.
     int maskLevel() const;
+    // Draws every batch gathered so far.
     void flush();
+    void drawBatch(const VertexBatch& batch);
     // False while what is drawn now would be dropped.
     bool accepting() const;
     // The batch state of a submission; empty when it cannot be drawn.
     std::optional<BatchState> stateFor(BatchState::Primitive primitive, const Texture2D* texture, ShaderKind shader,
                                        const BlendFunc& blend, float lineWidth);
-    // Flushes unless the batch takes that state and that many more vertices; returns the room.
-    std::size_t makeRoom(const BatchState& state, std::size_t vertices);
+    // The batch a draw of that state and that many vertices (at most a batch's room) goes to;
+    // bounds() tells where the draw lands, asked only when more than one batch is open.
+    template <class Bounds>
+    VertexBatch& batchFor(const BatchState& state, std::size_t vertices, const Bounds& bounds);
+    // What a line drawn that wide may touch beyond its end points, in world units.
+    float lineMargin(float lineWidth) const;
+    // The texture's GL side for this renderer, made when missing.
+    GLTexture& slotFor(const Texture2D& texture);
+    // Synced to its pixels; null when it cannot be drawn.
     GLTexture* glTextureFor(const Texture2D& texture);
     Rect toFramebufferPixels(const Rect& worldRect) const;
     void resetTargets(const char* where);
@@ -115,16 +137,37 @@ private:
     // Alive exactly as long as this renderer: textures check it before deleting GL objects.
     std::shared_ptr<const void> m_context;
     GLuint m_vertexBuffer = 0;
+    GLuint m_colorBuffer = 0;
     GLuint m_indexBuffer = 0;
+    // The indices of as many quads as a batch holds, made once.
+    GLuint m_quadIndexBuffer = 0;
     GLint m_maxTextureSize = 0;
     int m_stencilBits = 0;
     Size m_framebufferSize;
     std::vector<Target> m_targets;
-    VertexBatch m_batch;
+    BatchQueue m_batches;
+    // The last textured draw of this frame and the state it got: a run of draws of one texture
+    // syncs it and works out its state once. The texture is held so its address stays its own.
+    struct LastTexturedDraw {
+        RefPtr<Texture2D> texture;
+        unsigned revision = 0;
+        ShaderKind shader = ShaderKind::PositionTextureColor;
+        BlendFunc blend;
+        unsigned clipping = 0;
+        BatchState state;
+    };
+    LastTexturedDraw m_lastTexturedDraw;
+    // The batch that draw went to, while it is the only one open: the next draw of the same
+    // picture joins it at once (nothing lies between), for as long as it has room.
+    VertexBatch* m_lastQuads = nullptr;
+    // Counts the changes of target and stencil, which a draw's program depends on.
+    unsigned m_clipping = 0;
     unsigned m_drawCalls = 0;
     unsigned m_vertices = 0;
     unsigned m_lastDrawCalls = 0;
     unsigned m_lastVertices = 0;
+    // Last, so its thread is done with the shared objects before anything else goes.
+    std::unique_ptr<TextureUploader> m_uploader;
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/render/GLTexture.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/render/DriverAllocations.h"
+#include "engine/render/TextureUploader.h"
 #include "engine/resources/Texture2D.h"
 
 namespace engine {
@@ -20,6 +22,9 @@ GLTexture::GLTexture(std::weak_ptr<const void> context, int maxSize)
 }
 
 GLTexture::~GLTexture() {
+    if (m_pending.valid()) {
+        m_pending.wait();
+    }
     if (m_context.expired()) {
         return;
     }
@@ -34,16 +39,44 @@ bool GLTexture::belongsTo(const std::shared_ptr<const void>& context) const {
     return !m_context.owner_before(context) && !context.owner_before(m_context);
 }
 
+bool GLTexture::fits(const Texture2D& texture) {
+    if (texture.getPixelsWide() <= m_maxSize && texture.getPixelsHigh() <= m_maxSize) {
+        return true;
+    }
+    log("GLTexture: a " + std::to_string(texture.getPixelsWide()) + "x" + std::to_string(texture.getPixelsHigh()) +
+        " texture is larger than the " + std::to_string(m_maxSize) + " pixels the driver takes; not drawn");
+    m_refused = true;
+    return false;
+}
+
+bool GLTexture::syncInBackground(const Texture2D& texture, TextureUploader& uploader) {
+    if (m_allocated || m_refused || !fits(texture)) {
+        return false;
+    }
+    std::vector<std::uint8_t> pixels = texture.handOverPixels();
+    if (pixels.empty()) {
+        return false;
+    }
+    m_pending = uploader.upload(m_texture, texture.getPixelsWide(), texture.getPixelsHigh(), std::move(pixels));
+    m_allocated = true;
+    m_revision = texture.getRevision();
+    return true;
+}
+
 bool GLTexture::sync(const Texture2D& texture) {
+    if (m_pending.valid()) {
+        m_pending.wait();
+        m_pending = {};
+    }
     if (m_allocated && m_revision == texture.getRevision()) {
         return true;
     }
-    if (m_refused) {
+    if (m_refused || !fits(texture)) {
         return false;
     }
-    if (texture.getPixelsWide() > m_maxSize || texture.getPixelsHigh() > m_maxSize) {
-        log("GLTexture: a " + std::to_string(texture.getPixelsWide()) + "x" + std::to_string(texture.getPixelsHigh()) +
-            " texture is larger than the " + std::to_string(m_maxSize) + " pixels the driver takes; not drawn");
+    const std::vector<std::uint8_t>& held = texture.getPixels();
+    if (held.empty()) {
+        // Its file could not give the pixels again (and said why): nothing to show.
         m_refused = true;
         return false;
     }
@@ -51,7 +84,7 @@ bool GLTexture::sync(const Texture2D& texture) {
     glBindTexture(GL_TEXTURE_2D, m_texture);
     // Rows from the top go in first, so texture coordinate 0 is the picture's top row.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const void* pixels = texture.getPixels().data();
+    const void* pixels = held.data();
     if (m_allocated) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.getPixelsWide(), texture.getPixelsHigh(), GL_RGBA,
                         GL_UNSIGNED_BYTE, pixels);
@@ -61,6 +94,8 @@ bool GLTexture::sync(const Texture2D& texture) {
         m_allocated = true;
     }
     m_revision = texture.getRevision();
+    // The driver holds them now; what a file can give again need not stay in memory twice.
+    texture.releasePixels();
     return true;
 }
 

@@ -44,6 +44,10 @@ public:
     virtual void pushRenderTarget(Texture2D* target, const Color4F* clearColor) = 0;
     virtual void popRenderTarget() = 0;
 
+    // Readies a texture before its first draw, e.g. when it has just been loaded: a GL renderer
+    // uploads it (releasing the pixels its file can give again). Nothing by default.
+    virtual void prepareTexture(const Texture2D& texture) { static_cast<void>(texture); }
+
     // Figures of the last finished frame.
     virtual unsigned getDrawnBatches() const = 0;
     virtual unsigned getDrawnVertices() const = 0;

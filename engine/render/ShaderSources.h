@@ -18,6 +18,27 @@ void main() {
 }
 )";
 
+// For batches whose vertices are all white: no colour to read or pass on.
+inline constexpr const char* kWhiteVertex = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+uniform vec4 u_projection;
+varying mediump vec2 v_texCoord;
+void main() {
+    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+}
+)";
+
+inline constexpr const char* kTexturedWhite = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying mediump vec2 v_texCoord;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
 inline constexpr const char* kTextured = R"(
 precision mediump float;
 uniform sampler2D u_texture;

@@ -27,6 +27,8 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     const std::vector<std::uint8_t>& pixels() const { return m_pixels; }
+    // Moves the pixels out of an image that is done with.
+    std::vector<std::uint8_t> takePixels() && { return std::move(m_pixels); }
 
     // The format follows the extension: ".png", or ".jpg"/".jpeg" (no alpha). Written through
     // FileUtils, so a failure leaves an existing file intact.

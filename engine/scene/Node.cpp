@@ -354,26 +354,24 @@ void Node::setCascadeColorEnabled(bool enabled) {
 
 // --- transforms
 
-const AffineTransform& Node::getNodeToParentTransform() const {
-    if (m_transformDirty) {
-        float cosine = 1.0f;
-        float sine = 0.0f;
-        if (m_rotation != 0.0f) {
-            const float radians = degreesToRadians(m_rotation);
-            cosine = std::cos(radians);
-            sine = std::sin(radians);
-        }
-        // translate(position) * rotate(clockwise) * scale * translate(-anchor in points)
-        AffineTransform& t = m_transform;
-        t.a = cosine * m_scaleX;
-        t.b = -sine * m_scaleX;
-        t.c = sine * m_scaleY;
-        t.d = cosine * m_scaleY;
-        const Vec2 anchor = getAnchorPointInPoints();
-        t.tx = m_position.x - (t.a * anchor.x + t.c * anchor.y);
-        t.ty = m_position.y - (t.b * anchor.x + t.d * anchor.y);
-        m_transformDirty = false;
+const AffineTransform& Node::updateNodeToParentTransform() const {
+    float cosine = 1.0f;
+    float sine = 0.0f;
+    if (m_rotation != 0.0f) {
+        const float radians = degreesToRadians(m_rotation);
+        cosine = std::cos(radians);
+        sine = std::sin(radians);
     }
+    // translate(position) * rotate(clockwise) * scale * translate(-anchor in points)
+    AffineTransform& t = m_transform;
+    t.a = cosine * m_scaleX;
+    t.b = -sine * m_scaleX;
+    t.c = sine * m_scaleY;
+    t.d = cosine * m_scaleY;
+    const Vec2 anchor = getAnchorPointInPoints();
+    t.tx = m_position.x - (t.a * anchor.x + t.c * anchor.y);
+    t.ty = m_position.y - (t.b * anchor.x + t.d * anchor.y);
+    m_transformDirty = false;
     return m_transform;
 }
 

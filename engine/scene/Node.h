@@ -115,7 +115,9 @@ public:
     virtual void updateDisplayedColor(const Color3B& parentColor);
 
     // --- transforms and conversions
-    const AffineTransform& getNodeToParentTransform() const;
+    const AffineTransform& getNodeToParentTransform() const {
+        return m_transformDirty ? updateNodeToParentTransform() : m_transform;
+    }
     // Up to (not including) the ancestor's own transform; to the world when the ancestor
     // is not above this node.
     AffineTransform getNodeToAncestorTransform(const Node* ancestor) const;
@@ -189,6 +191,7 @@ private:
     void updateCascadeOpacity();
     void updateCascadeColor();
     void markTransformDirty() { m_transformDirty = true; }
+    const AffineTransform& updateNodeToParentTransform() const;
 
     Node* m_parent = nullptr;
     std::vector<Node*> m_children;

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <functional>
-#include <mutex>
-#include <thread>
+#include "engine/scheduler/WorkerPool.h"
 
 namespace engine {
 
@@ -13,30 +8,9 @@ namespace engine {
 // starts with the first job. Destruction drops the jobs still waiting and any posted from
 // then on (they never run), and waits for the one running, which may watch isStopping() to
 // give up early.
-class WorkerThread {
+class WorkerThread : public WorkerPool {
 public:
-    using Job = std::function<void()>;
-
-    WorkerThread() = default;
-    ~WorkerThread();
-    WorkerThread(const WorkerThread&) = delete;
-    WorkerThread& operator=(const WorkerThread&) = delete;
-
-    void post(Job job);
-    bool isStopping() const { return m_stopping.load(); }
-    // Blocks until every job posted so far has run.
-    void waitUntilIdle();
-
-private:
-    void run();
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    std::deque<Job> m_jobs;
-    bool m_running = false;
-    std::atomic<bool> m_stopping{false};
-    std::thread m_thread;
+    WorkerThread() : WorkerPool(1) {}
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/platform/SystemClipboard.h"
 #include "engine/render/DriverAllocations.h"
+#include "engine/window/SharedGLContext.h"
 
 namespace engine {
 namespace {
@@ -185,6 +186,10 @@ void Window::swapBuffers() {
     if (!m_paced) {
         glFinish();
     }
+}
+
+std::unique_ptr<UploadContext> Window::createUploadContext() {
+    return SharedGLContext::create(m_window, m_context);
 }
 
 bool Window::resize(int width, int height) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Size.h"
+#include "engine/render/UploadContext.h"
 
 struct SDL_Window;
 
@@ -48,6 +49,10 @@ public:
     Size getDrawableSize() const;
     // Without vsync (always offscreen) it also waits until the frame is drawn.
     void swapBuffers();
+    // A context sharing this one's objects, for a thread that uploads textures; null (after a
+    // log line) when none can be made. Made on this window's thread, destroyed there, before
+    // the window.
+    std::unique_ptr<UploadContext> createUploadContext();
     // Asks for a new size in points; the window's size-changed event follows through SDL's
     // queue, as for a resize by hand. False (after a log line) for a side outside 1..kMaxSide
     // or an offscreen window that cannot be made at that size (the old one stays).

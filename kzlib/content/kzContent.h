@@ -2,8 +2,8 @@
 
 #include <string>
 
-// A named unit of loadable content. The loader drives it one call a frame through Load,
-// LoadUpdate and Unload; duration (seconds) only shapes the progress figure.
+// A named unit of loadable content. The loader drives it at most one call a frame through
+// Load, LoadUpdate and Unload; duration (seconds) only shapes the progress figure.
 class kzContent {
 public:
     enum State { LOADING = 0, LOADED = 1, UNLOADED = 3 };
@@ -20,6 +20,10 @@ public:
     virtual void LoadUpdate(float dt);
     virtual void Unload();
     virtual bool IsLoaded();
+    // Called when a load pass starts, for every content it will load: starts what can run
+    // beside the loading of the contents before this one (a picture's decode). Nothing by
+    // default.
+    virtual void Prefetch() {}
 
     // Only for kinds whose loading ends inside Load or LoadUpdate.
     void FullLoad();

@@ -1,6 +1,7 @@
 #include "kzlib/content/kzContentLoader.h"
 
 #include <algorithm>
+#include <chrono>
 
 void kzContentLoader::AddToLoad(const std::list<kzContent*>& contents) {
     for (kzContent* content : contents) {
@@ -29,38 +30,58 @@ void kzContentLoader::_Queue(kzContent* content, std::list<kzContent*>& queue, s
 void kzContentLoader::SetInited() {
     m_state = STARTED;
     m_totalJobs = static_cast<int>(_ComputeNbJobsRemaining());
+    for (kzContent* content : m_toLoad) {
+        content->Prefetch();
+    }
 }
 
 void kzContentLoader::Update(float dt) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto budgetLeft = [this, start] {
+        return m_frameBudget <= NO_BUDGET ||
+               std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count() < m_frameBudget;
+    };
     while (!m_toUnload.empty()) {
         m_state = UNLOADING;
-        kzContent* content = m_toUnload.front();
-        if (content->GetState() == kzContent::UNLOADED) {
-            m_toUnload.pop_front();
-            continue;
+        if (!_Unloading(dt) || !budgetLeft()) {
+            return;
         }
-        if (content->GetState() == kzContent::LOADED) {
-            content->Unload();
-        } else {
-            content->LoadUpdate(dt);
-        }
-        return;
     }
     while (!m_toLoad.empty()) {
         m_state = LOADING;
-        kzContent* content = m_toLoad.front();
-        if (content->GetState() == kzContent::LOADED) {
-            m_toLoad.pop_front();
-            continue;
+        if (!_Loading(dt) || !budgetLeft()) {
+            return;
         }
-        if (content->GetState() == kzContent::UNLOADED) {
-            content->Load();
-        } else {
-            content->LoadUpdate(dt);
-        }
-        return;
     }
     m_state = FINISHED;
+}
+
+bool kzContentLoader::_Unloading(float dt) {
+    kzContent* content = m_toUnload.front();
+    if (content->GetState() == kzContent::LOADED) {
+        content->Unload();
+    } else if (content->GetState() != kzContent::UNLOADED) {
+        content->LoadUpdate(dt);
+    }
+    if (content->GetState() != kzContent::UNLOADED) {
+        return false;
+    }
+    m_toUnload.pop_front();
+    return true;
+}
+
+bool kzContentLoader::_Loading(float dt) {
+    kzContent* content = m_toLoad.front();
+    if (content->GetState() == kzContent::UNLOADED) {
+        content->Load();
+    } else if (content->GetState() != kzContent::LOADED) {
+        content->LoadUpdate(dt);
+    }
+    if (content->GetState() != kzContent::LOADED) {
+        return false;
+    }
+    m_toLoad.pop_front();
+    return true;
 }
 
 unsigned kzContentLoader::_ComputeNbJobsRemaining() const {

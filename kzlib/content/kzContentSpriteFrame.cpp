@@ -34,3 +34,7 @@ void kzContentSpriteFrame::Load() {
 }
 
 void kzContentSpriteFrame::Unload() { _SetState(UNLOADED); }
+
+void kzContentSpriteFrame::Prefetch() {
+    engine::TextureCache::getInstance().prefetchImage(kzGenerics::Replace(GetName(), ".plist", ".png"));
+}

@@ -12,6 +12,8 @@ public:
 
     void Load() override;
     void Unload() override;
+    // Decodes the texture ahead.
+    void Prefetch() override;
 
 private:
     // Lets a completion that arrives after this content is gone see that it is.

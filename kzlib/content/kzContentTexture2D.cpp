@@ -41,3 +41,9 @@ void kzContentTexture2D::LoadUpdate(float dt) {
 }
 
 void kzContentTexture2D::Unload() { _SetState(UNLOADED); }
+
+void kzContentTexture2D::Prefetch() {
+    if (!m_fileName) {
+        engine::TextureCache::getInstance().prefetchImage(GetName());
+    }
+}

@@ -16,6 +16,8 @@ public:
     void Load() override;
     void LoadUpdate(float dt) override;
     void Unload() override;
+    // Decodes ahead, unless the file is only chosen when loading starts.
+    void Prefetch() override;
 
 private:
     std::function<std::string()> m_fileName;

@@ -96,8 +96,11 @@ public:
     const std::vector<kzManager*>& GetManagers() const { return m_managers; }
     kzGameMode* GetGameMode() const { return m_gameMode; }
     int GetGameModeId() const { return m_currentGameModeId; }
+    // The mode asked for; differs from GetGameModeId until the switch to it starts.
+    int GetNextGameModeId() const { return m_nextGameModeId; }
     kzContents& GetContents() { return m_contents; }
     kzContentLoader& GetLoader() { return m_loader; }
+    const kzContentLoader& GetLoader() const { return m_loader; }
     kzLoc& GetLoc() { return m_loc; }
     void SetLoadingAnimation(kzLoadingAnimation* animation) { m_loadingAnimation = animation; }
     const std::string& GetVersion() const { return m_version; }

@@ -204,7 +204,8 @@ protected:
 
 TEST_P(DesktopScreenshotTest, TheLoadingScreenThenTheFirstTutorialBoard) {
     const Screen screen = GetParam();
-    const testsupport::ToolRun run = RunSession("wait 0.25\nscreenshot loading.png\nwait 3\nscreenshot board.png\n", screen);
+    // The ninth frame: the sheets are loading, the bar is a third of the way.
+    const testsupport::ToolRun run = RunSession("wait 0.15\nscreenshot loading.png\nwait 3\nscreenshot board.png\n", screen);
     ASSERT_EQ(run.status, 0) << run.output;
     const std::optional<engine::Image> loading = Load("loading.png");
     const std::optional<engine::Image> board = Load("board.png");

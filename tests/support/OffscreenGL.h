@@ -22,6 +22,7 @@ public:
 
     // Null where the renderer could not be made on the context.
     engine::GLRenderer* renderer() const { return m_renderer.get(); }
+    engine::Window& window() const { return *m_window; }
     // The framebuffer as drawn; also saved as NAME.png in the folder KZ_TEST_SCREENSHOTS names,
     // so that a person can look at what a test saw.
     engine::Image readFrame(const std::string& name) const;

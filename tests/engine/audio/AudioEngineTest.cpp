@@ -90,6 +90,36 @@ TEST(SdlAudioBackendTest, RefusesUndecodableFiles) {
     EXPECT_TRUE(log.contains("cannot decode not_a_sound.wav"));
 }
 
+TEST(SdlAudioBackendTest, LongSoundsStreamOnTheMusicStreamOneAtATime) {
+    engine::FileUtils::getInstance().setResourceRoot(KZ_TEST_FIXTURES "/engine");
+    // Every file counts as long here.
+    auto device = engine::SdlAudioBackend::open(1);
+    ASSERT_TRUE(device) << "the tests run SDL on its dummy audio driver";
+    AudioEngine audio(std::move(device));
+    const int first = audio.play("beep.wav", true, 0.5f);
+    ASSERT_NE(first, AudioEngine::kInvalidId);
+    EXPECT_EQ(audio.getState(first), AudioState::Playing);
+    audio.setVolume(first, 0.2f);
+    audio.pauseAll();
+    EXPECT_EQ(audio.getState(first), AudioState::Paused);
+    audio.resumeAll();
+    EXPECT_EQ(audio.getState(first), AudioState::Playing);
+
+    const int second = audio.play("beep.wav", true);
+    EXPECT_EQ(audio.getState(first), AudioState::None) << "the stream plays one sound";
+    EXPECT_EQ(audio.getState(second), AudioState::Playing);
+    audio.uncache("beep.wav");
+    EXPECT_EQ(audio.getState(second), AudioState::None);
+    const int third = audio.play("beep.wav", true);
+    EXPECT_EQ(audio.getState(third), AudioState::Playing);
+    audio.stop(third);
+    EXPECT_EQ(audio.getState(third), AudioState::None);
+
+    testsupport::LogCapture log;
+    EXPECT_EQ(audio.play("not_a_sound.wav"), AudioEngine::kInvalidId);
+    EXPECT_TRUE(log.contains("cannot decode not_a_sound.wav"));
+}
+
 TEST(AudioEngineWithoutDeviceTest, PlaysSilently) {
     engine::FileUtils::getInstance().setResourceRoot(KZ_TEST_FIXTURES "/engine");
     testsupport::LogCapture log;

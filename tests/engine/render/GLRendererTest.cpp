@@ -200,7 +200,7 @@ TEST_F(GLRendererTest, DrawNodesAndProgressTimersFillTheirShapes) {
     EXPECT_TRUE(pixelIs(frame, 120, 70, kBlack));
 }
 
-TEST_F(GLRendererTest, ConsecutiveSubmissionsSharingStateTakeOneDrawCall) {
+TEST_F(GLRendererTest, SubmissionsSharingStateTakeOneDrawCallUnlessSomethingBetweenOverlapsThem) {
     const engine::RefPtr<engine::Texture2D> sheetTexture = solidTexture(32, 32, Color4B(255, 255, 255, 255));
     const engine::RefPtr<engine::Texture2D> otherTexture = solidTexture(32, 32, Color4B(255, 255, 255, 255));
     engine::Texture2D* sheet = sheetTexture.get();
@@ -208,8 +208,13 @@ TEST_F(GLRendererTest, ConsecutiveSubmissionsSharingStateTakeOneDrawCall) {
     struct Piece {
         engine::Texture2D* texture;  // null: a draw node
         engine::BlendFunc blend;
+        // Where its 32 x 32 square is centred; all on one spot unless told.
+        Vec2 at = Vec2(40, 40);
     };
     const engine::BlendFunc normal = engine::BlendFunc::ALPHA_PREMULTIPLIED;
+    const engine::BlendFunc additive = engine::BlendFunc::ADDITIVE;
+    const Vec2 left(20, 40);
+    const Vec2 right(100, 40);
     struct Case {
         std::string name;
         std::vector<Piece> pieces;
@@ -219,20 +224,27 @@ TEST_F(GLRendererTest, ConsecutiveSubmissionsSharingStateTakeOneDrawCall) {
         {"one sheet, one blend", std::vector<Piece>(50, Piece{sheet, normal}), 1},
         {"two textures taking turns", {{sheet, normal}, {other, normal}, {sheet, normal}, {other, normal}}, 4},
         {"two textures in runs", {{sheet, normal}, {sheet, normal}, {other, normal}, {other, normal}}, 2},
-        {"another blend between", {{sheet, normal}, {sheet, engine::BlendFunc::ADDITIVE}, {sheet, normal}}, 3},
+        {"another blend between", {{sheet, normal}, {sheet, additive}, {sheet, normal}}, 3},
         {"a draw node between", {{sheet, normal}, {nullptr, normal}, {sheet, normal}}, 3},
         {"more quads than 16-bit indices reach", std::vector<Piece>(20000, Piece{sheet, normal}), 2},
+        // Nothing drawn between touches the later ones: they join the earlier batch of their state.
+        {"two textures taking turns side by side",
+         {{sheet, normal, left}, {other, normal, left}, {sheet, normal, right}, {other, normal, right}},
+         2},
+        {"another blend beside", {{sheet, normal, left}, {sheet, additive, right}, {sheet, normal, left}}, 2},
+        {"a draw node beside", {{sheet, normal, left}, {nullptr, normal, right}, {sheet, normal, left}}, 2},
+        {"over what is beside", {{sheet, normal, left}, {other, normal, right}, {sheet, normal, right}}, 3},
     };
     for (const Case& c : cases) {
         scene()->removeAllChildren();
         for (const Piece& piece : c.pieces) {
             if (piece.texture == nullptr) {
                 engine::DrawNode* shape = engine::DrawNode::create();
-                shape->drawSolidRect(Vec2(0, 0), Vec2(4, 4), engine::Color4F(1, 1, 1, 1));
+                shape->drawSolidRect(piece.at - Vec2(16, 16), piece.at + Vec2(16, 16), engine::Color4F(1, 1, 1, 1));
                 scene()->addChild(shape);
                 continue;
             }
-            addSprite(piece.texture, Vec2(40, 40))->setBlendFunc(piece.blend);
+            addSprite(piece.texture, piece.at)->setBlendFunc(piece.blend);
         }
         m_headless.runFrames(1);
         EXPECT_EQ(renderer().getDrawnBatches(), c.drawCalls) << c.name;

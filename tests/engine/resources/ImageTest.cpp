@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <optional>
+#include <string>
+#include <thread>
+
 #include "engine/platform/FileUtils.h"
 #include "engine/resources/Texture2D.h"
 #include "tests/support/JpegReader.h"
@@ -127,6 +131,24 @@ TEST(ImageTest, SavesPngAndJpegByExtension) {
     testsupport::LogCapture log;
     EXPECT_FALSE(image->saveToFile(folder.path() + "shot.bmp"));
     EXPECT_FALSE(image->saveToFile(folder.path() + "missing/shot.png"));
+}
+
+TEST(Texture2DTest, AFileReadOnAnyThreadGivesThePixelsOfItsDecodedImage) {
+    const std::string path = KZ_TEST_FIXTURES "/engine/sheet.png";
+    const auto image = Image::decode(*engine::FileUtils::getInstance().getDataFromFile(path), "sheet.png");
+    ASSERT_TRUE(image);
+    std::optional<engine::Texture2D::FilePixels> read;
+    std::thread([&read, &path] { read = engine::Texture2D::readFile("sheet.png", path, Image::kDefaultMaxBytes); })
+        .join();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, image->width());
+    EXPECT_EQ(read->height, image->height());
+    EXPECT_EQ(read->pixels, engine::Texture2D::create(*image)->getPixels());
+
+    testsupport::LogCapture log;
+    EXPECT_FALSE(engine::Texture2D::readFile("sheet.png", path, 100));
+    EXPECT_FALSE(engine::Texture2D::readFile("gone.png", "", Image::kDefaultMaxBytes));
+    EXPECT_TRUE(log.contains("file not found: gone.png"));
 }
 
 TEST(Texture2DTest, KeepsPremultipliedPixelsAndGivesStraightOnesBack) {

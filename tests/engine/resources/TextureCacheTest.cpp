@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/scheduler/MainThreadQueue.h"
@@ -91,6 +94,70 @@ TEST_F(TextureCacheTest, FailedAsyncLoadsCallBackWithoutATexture) {
         EXPECT_EQ(completion.texture, nullptr) << name;
         EXPECT_TRUE(log.contains(std::string("cannot load ") + name)) << name;
     }
+}
+
+// Frames, each seeing the decodes asked for before it, until the condition holds.
+template <class Condition>
+bool framesUntil(engine::TextureCache& cache, engine::MainThreadQueue& queue, Condition condition) {
+    for (int frame = 0; frame < 100 && !condition(); ++frame) {
+        cache.waitForAsyncLoads();
+        queue.runAll();
+    }
+    return condition();
+}
+
+size_t linesWith(const testsupport::LogCapture& log, const std::string& fragment) {
+    size_t count = 0;
+    for (const std::string& line : log.lines()) {
+        count += line.find(fragment) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(TextureCacheTest, APrefetchedPictureLandsInALaterFrameAndServesTheLoad) {
+    m_cache.prefetchImage("sheet.png");
+    EXPECT_EQ(m_cache.getTextureForKey("sheet.png"), nullptr);
+    ASSERT_TRUE(framesUntil(m_cache, m_queue, [this] { return m_cache.getTextureForKey("sheet.png") != nullptr; }));
+    Texture2D* prefetched = m_cache.getTextureForKey("sheet.png");
+    const Completion load = loadAsync("sheet.png");
+    EXPECT_EQ(load.texture, prefetched);
+    EXPECT_EQ(load.frame, 1);
+}
+
+TEST_F(TextureCacheTest, LoadsOfAPictureInFlightWaitForItsOneDecode) {
+    testsupport::LogCapture log;
+    std::vector<Texture2D*> given;
+    m_cache.prefetchImage("sheet.png");
+    m_cache.prefetchImage("missing.png");
+    for (int i = 0; i < 2; ++i) {
+        m_cache.addImageAsync("sheet.png", [&given](Texture2D* texture) { given.push_back(texture); });
+        m_cache.addImageAsync("missing.png", [&given](Texture2D* texture) { given.push_back(texture); });
+    }
+    EXPECT_TRUE(given.empty()) << "called back inside the call";
+    ASSERT_TRUE(framesUntil(m_cache, m_queue, [&given] { return given.size() == 4; }));
+    Texture2D* sheet = m_cache.getTextureForKey("sheet.png");
+    ASSERT_NE(sheet, nullptr);
+    // Each picture completes as its decode lands, whichever is first.
+    EXPECT_EQ(std::count(given.begin(), given.end(), sheet), 2);
+    EXPECT_EQ(std::count(given.begin(), given.end(), nullptr), 2);
+    EXPECT_EQ(linesWith(log, "file not found: missing.png"), 1u) << "one decode for the prefetch and both loads";
+    EXPECT_EQ(linesWith(log, "cannot load missing.png"), 1u);
+}
+
+TEST_F(TextureCacheTest, AFailedPrefetchIsToldToTheFirstLoadThatAsksAndALaterOneTriesAgain) {
+    testsupport::LogCapture log;
+    m_cache.prefetchImage("truncated.png");
+    m_cache.waitForAsyncLoads();
+    m_queue.runAll();
+    EXPECT_FALSE(log.contains("cannot load truncated.png")) << "nobody asked yet";
+    const Completion first = loadAsync("truncated.png");
+    EXPECT_EQ(first.texture, nullptr);
+    EXPECT_EQ(first.frame, 1);
+    EXPECT_EQ(linesWith(log, "cannot load truncated.png"), 1u);
+    const size_t decodes = linesWith(log, "truncated.png");
+    const Completion second = loadAsync("truncated.png");
+    EXPECT_EQ(second.texture, nullptr);
+    EXPECT_GT(linesWith(log, "truncated.png"), decodes + 1) << "the file is read again";
 }
 
 TEST(SharedTextureCacheTest, CompletesThroughTheDirectorsFrames) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -53,6 +56,30 @@ TEST(WorkerThread, DestructionDropsWaitingJobsAndLetsTheRunningOneSeeIt) {
     EXPECT_TRUE(sawStop);
     EXPECT_FALSE(laterRan);
     EXPECT_EQ(dropped.use_count(), 1) << "a dropped job is destroyed with the worker";
+}
+
+TEST(WorkerPool, RunsAsManyJobsAtOnceAsItHasThreads) {
+    constexpr int THREADS = 3;
+    std::mutex mutex;
+    std::condition_variable arrived;
+    int present = 0;
+    int metTheOthers = 0;
+    {
+        engine::WorkerPool pool(THREADS);
+        for (int i = 0; i < THREADS; ++i) {
+            // Each job waits for the others: only threads side by side can all get through.
+            pool.post([&] {
+                std::unique_lock lock(mutex);
+                ++present;
+                arrived.notify_all();
+                if (arrived.wait_for(lock, std::chrono::seconds(10), [&] { return present == THREADS; })) {
+                    ++metTheOthers;
+                }
+            });
+        }
+        pool.waitUntilIdle();
+    }
+    EXPECT_EQ(metTheOthers, THREADS);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tests/kzlib/content/kzTestContent.h"
 
 namespace {
@@ -62,18 +64,19 @@ TEST_F(kzContentLoaderTest, LoadingTimeWearsJobsDownToOneWhileTheContentWaits) {
     EXPECT_FLOAT_EQ(loader.GetPercent(), 1.0f - 1.0f / 3.0f);
 }
 
-TEST_F(kzContentLoaderTest, OneContentCallPerStepAndUnloadsFirst) {
+TEST_F(kzContentLoaderTest, AFrameGoesOnWhileEachContentIsDoneAndUnloadsFirst) {
     TestContent old(log, "old");
     old.Load();
     TestContent async(log, "async", false, 0, true);
     TestContent sync(log, "sync");
+    loader.SetFrameBudget(kzContentLoader::NO_BUDGET);
     loader.AddToUnload(&old);
     loader.AddToLoad({&async, &sync});
     loader.SetInited();
     log.clear();
 
     std::vector<std::vector<std::string>> steps;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 5; ++i) {
         const size_t before = log.size();
         if (i == 3) {
             async.Finish();
@@ -81,24 +84,66 @@ TEST_F(kzContentLoaderTest, OneContentCallPerStepAndUnloadsFirst) {
         loader.Update(0.016f);
         steps.emplace_back(log.begin() + static_cast<long>(before), log.end());
     }
+    // The waiting content gets one call a frame, and ends each frame's step.
     const std::vector<std::vector<std::string>> expected = {
-        {"old.Unload"}, {"async.Load"}, {"async.LoadUpdate"}, {"sync.Load"}, {}, {}};
+        {"old.Unload", "async.Load"}, {"async.LoadUpdate"}, {"async.LoadUpdate"}, {"sync.Load"}, {}};
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(loader.GetState(), kzContentLoader::FINISHED);
 }
 
+TEST_F(kzContentLoaderTest, NoContentStartsOnceTheFramesBudgetIsSpent) {
+    TestContent a(log, "a");
+    TestContent b(log, "b");
+    TestContent c(log, "c");
+    for (TestContent* slow : {&a, &b, &c}) {
+        slow->loadTime = std::chrono::milliseconds(4);
+    }
+    loader.SetFrameBudget(0.001f);
+    loader.AddToLoad({&a, &b, &c});
+    loader.SetInited();
+    log.clear();
+    std::vector<std::vector<std::string>> steps;
+    while (loader.GetState() != kzContentLoader::FINISHED && steps.size() < 10) {
+        const size_t before = log.size();
+        loader.Update(0.016f);
+        steps.emplace_back(log.begin() + static_cast<long>(before), log.end());
+    }
+    // Each frame's first content always runs; the loaded one is popped at the next frame's start.
+    const std::vector<std::vector<std::string>> expected = {{"a.Load"}, {"b.Load"}, {"c.Load"}, {}};
+    EXPECT_EQ(steps, expected);
+}
+
+TEST_F(kzContentLoaderTest, StartingThePassPrefetchesEveryContentToLoad) {
+    TestContent kept(log, "kept");
+    TestContent first(log, "first");
+    TestContent second(log, "second", false, 0, true);
+    loader.AddToUnload(&kept);
+    loader.AddToLoad({&first, &second});
+    EXPECT_FALSE(first.prefetched);
+    loader.SetInited();
+    EXPECT_TRUE(first.prefetched);
+    EXPECT_TRUE(second.prefetched);
+    EXPECT_FALSE(kept.prefetched);
+    EXPECT_TRUE(log.empty()) << "prefetching loads nothing";
+}
+
 TEST_F(kzContentLoaderTest, ProgressRisesToOneAsContentsLoad) {
     TestContent a(log, "a");
-    TestContent b(log, "b", false, 0.2f);
-    loader.AddToLoad({&a, &b});
+    TestContent b(log, "b", false, 0.2f, true);
+    TestContent c(log, "c");
+    loader.SetFrameBudget(kzContentLoader::NO_BUDGET);
+    loader.AddToLoad({&a, &b, &c});
     loader.SetInited();
     std::vector<float> progress;
-    while (loader.GetState() != kzContentLoader::FINISHED) {
-        loader.Update(0.016f);
+    for (int frame = 0; loader.GetState() != kzContentLoader::FINISHED && frame < 10; ++frame) {
+        if (frame == 2) {
+            b.Finish();
+        }
+        loader.Update(0.1f);
         progress.push_back(loader.GetPercent());
     }
-    // a waits one step at the front as loaded before it is popped, and so does b.
-    const std::vector<float> expected = {0.0f, 1.0f / 3.0f, 1.0f};
+    // Four jobs: a, then b's two tenths of a second (worn down by its loading time), then c.
+    const std::vector<float> expected = {0.25f, 0.5f, 1.0f};
     ASSERT_EQ(progress.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_FLOAT_EQ(progress[i], expected[i]) << "step " << i;

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,22 @@ TEST_F(kzContentTextureTest, UnreadableFilesAreReportedAndTheLoaderGoesOn) {
     EXPECT_TRUE(capture.contains("Error: could not load texture missing.png"));
     EXPECT_TRUE(capture.contains("Error: could not load texture truncated.png"));
     EXPECT_TRUE(capture.contains("Error: could not load sprite sheet texture nosheet.png"));
+}
+
+TEST_F(kzContentTextureTest, StartingTheLoadDecodesEveryPictureAheadButAChosenFile) {
+    kzContentTexture2D texture("font_0.png", true, 0);
+    kzContentSpriteFrame sheet("sheet.plist", true, 3);
+    kzContentTexture2D chosen("title", [] { return std::string("missing.png"); }, true, 0);
+    loader.AddToLoad({&chosen, &texture, &sheet});
+    loader.SetInited();
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    cache.waitForAsyncLoads();
+    Frame();
+    // Cached while the first content has not even started loading.
+    EXPECT_EQ(chosen.GetState(), kzContent::UNLOADED);
+    EXPECT_NE(cache.getTextureForKey("font_0.png"), nullptr);
+    EXPECT_NE(cache.getTextureForKey("sheet.png"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("title"), nullptr);
 }
 
 TEST_F(kzContentTextureTest, CompletionAfterTheContentIsGoneIsIgnored) {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kzlib/content/kzContent.h"
 
 namespace kztest {
 
-// A content that records its calls. An asynchronous one stays loading after Load until Finish.
+// A content that records its calls (and whether it was prefetched). An asynchronous one stays
+// loading after Load until Finish; loadTime makes Load take at least that long.
 class TestContent : public kzContent {
 public:
     TestContent(std::vector<std::string>& log, const char* name, bool keep = false, float duration = 0,
@@ -16,6 +19,7 @@ public:
 
     void Load() override {
         m_log.push_back(GetName() + ".Load");
+        std::this_thread::sleep_for(loadTime);
         kzContent::Load();
         if (m_async) {
             _SetState(LOADING);
@@ -30,7 +34,12 @@ public:
         kzContent::Unload();
     }
 
+    void Prefetch() override { prefetched = true; }
+
     void Finish() { _SetState(LOADED); }
+
+    std::chrono::milliseconds loadTime{0};
+    bool prefetched = false;
 
 private:
     std::vector<std::string>& m_log;

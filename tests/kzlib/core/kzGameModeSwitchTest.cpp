@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "kzlib/content/kzContentFunc.h"
 #include "kzlib/core/kzGame.h"
 #include "kzlib/core/kzLoadingAnimation.h"
@@ -32,6 +34,8 @@ protected:
         GameFixture::SetUp();
         Launch();
         game->SetLoadingAnimation(&animation);
+        // Frames as long as a busy machine makes them must not change what each one loads.
+        game->GetLoader().SetFrameBudget(kzContentLoader::NO_BUDGET);
         log.clear();
     }
 
@@ -63,22 +67,25 @@ protected:
     RecordingAnimation animation{log};
 };
 
-TEST_F(kzGameModeSwitch, FirstSwitchLoadsOneContentAFrameBehindTheAnimation) {
+TEST_F(kzGameModeSwitch, FirstSwitchLoadsWhatIsReadyEachFrameBehindTheAnimation) {
     TestContent a(log, "a", true);
-    TestContent b(log, "b", true);
+    TestContent picture(log, "picture", true, 0, true);
     TestContent c(log, "c", true);
-    const std::list<kzContent*> contents = {&a, &b, &c};
+    const std::list<kzContent*> contents = {&a, &picture, &c};
     game->SetGameModeId(1, &contents);
 
+    std::vector<kztest::CallLog> calls = FrameCalls(3);
+    picture.Finish();
+    const std::vector<kztest::CallLog> rest = FrameCalls(2);
+    calls.insert(calls.end(), rest.begin(), rest.end());
     const std::vector<kztest::CallLog> expected = {
         {"anim.FadeIn"},
-        {"a.Load"},
-        {"b.Load"},
-        {"c.Load"},
-        {"anim.FadeOut", "mode1.Install", "mode1a.Install", "mode1b.Install"},
+        {"a.Load", "picture.Load"},
+        {},
+        {"c.Load", "anim.FadeOut", "mode1.Install", "mode1a.Install", "mode1b.Install"},
         {}};
-    EXPECT_EQ(FrameCalls(6), expected);
-    const std::vector<float> progress = {0.0f, 1.0f / 3, 2.0f / 3, 1.0f};
+    EXPECT_EQ(calls, expected);
+    const std::vector<float> progress = {1.0f / 3, 1.0f / 3, 1.0f};
     ASSERT_EQ(animation.progress.size(), progress.size());
     for (size_t i = 0; i < progress.size(); ++i) {
         EXPECT_FLOAT_EQ(animation.progress[i], progress[i]) << "frame " << i;
@@ -86,6 +93,19 @@ TEST_F(kzGameModeSwitch, FirstSwitchLoadsOneContentAFrameBehindTheAnimation) {
     EXPECT_EQ(game->GetGameMode()->getName(), "game mode");
     EXPECT_EQ(game->GetGameMode()->GetName(), "RecordingMode");
     EXPECT_EQ(game->GetLoader().GetState(), kzContentLoader::IDLE);
+}
+
+TEST_F(kzGameModeSwitch, ASpentFrameBudgetLeavesTheRestOfTheLoadToTheNextFrames) {
+    TestContent a(log, "a", true);
+    TestContent b(log, "b", true);
+    a.loadTime = b.loadTime = std::chrono::milliseconds(4);
+    game->GetLoader().SetFrameBudget(0.001f);
+    const std::list<kzContent*> contents = {&a, &b};
+    game->SetGameModeId(1, &contents);
+    const std::vector<kztest::CallLog> expected = {
+        {"anim.FadeIn"}, {"a.Load"}, {"b.Load"}, {"anim.FadeOut", "mode1.Install", "mode1a.Install", "mode1b.Install"}};
+    EXPECT_EQ(FrameCalls(4), expected);
+    EXPECT_FLOAT_EQ(animation.progress.front(), 0.5f);
 }
 
 TEST_F(kzGameModeSwitch, SwitchWithoutContentsHappensWithinOneFrame) {
@@ -115,10 +135,8 @@ TEST_F(kzGameModeSwitch, NextSwitchUnloadsWhatTheNewModeLacksBeforeLoadingAndKee
     game->SetGameModeId(2, &second);
     const std::vector<kztest::CallLog> expected = {
         {"mode1.Uninstall", "mode1a.Uninstall", "mode1b.Uninstall", "anim.FadeIn"},
-        {"dropped.Unload"},
-        {"added.Load"},
-        {"anim.FadeOut", "mode2.Install", "mode2a.Install", "mode2b.Install"}};
-    EXPECT_EQ(FrameCalls(4), expected);
+        {"dropped.Unload", "added.Load", "anim.FadeOut", "mode2.Install", "mode2a.Install", "mode2b.Install"}};
+    EXPECT_EQ(FrameCalls(2), expected);
     EXPECT_TRUE(kept.IsLoaded());
     EXPECT_TRUE(shared.IsLoaded());
 }
@@ -160,7 +178,7 @@ TEST_F(kzGameModeSwitch, RequestFromAContentDuringTheLoadIsServedAfterIt) {
     kzContentFunc choose("ChooseStartingGameMode", [this] { game->SetGameModeId(2); }, true, 0);
     const std::list<kzContent*> contents = {&a, &choose};
     game->SetGameModeId(1, &contents);
-    Frames(4);
+    Frames(2);
     EXPECT_EQ(game->GetGameModeId(), 1);
     EXPECT_NE(game->GetGameMode(), nullptr);
     Frames(1);

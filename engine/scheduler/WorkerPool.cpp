@@ -1,10 +1,13 @@
-#include "engine/scheduler/WorkerThread.h"
+#include "engine/scheduler/WorkerPool.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
 
-WorkerThread::~WorkerThread() {
+WorkerPool::WorkerPool(unsigned threads) : m_maxThreads(std::max(1u, threads)) {}
+
+WorkerPool::~WorkerPool() {
     std::deque<Job> dropped;
     {
         std::lock_guard lock(m_mutex);
@@ -12,12 +15,12 @@ WorkerThread::~WorkerThread() {
         dropped.swap(m_jobs);
     }
     m_wake.notify_all();
-    if (m_thread.joinable()) {
-        m_thread.join();
+    for (std::thread& thread : m_threads) {
+        thread.join();
     }
 }
 
-void WorkerThread::post(Job job) {
+void WorkerPool::post(Job job) {
     if (!job) {
         return;
     }
@@ -27,38 +30,43 @@ void WorkerThread::post(Job job) {
             return;
         }
         m_jobs.push_back(std::move(job));
-        if (!m_thread.joinable()) {
-            m_thread = std::thread([this] { run(); });
+        // A thread more only when none is free to take the job.
+        if (m_waiting < m_jobs.size() && m_threads.size() < m_maxThreads) {
+            m_threads.emplace_back([this] { run(); });
         }
     }
     m_wake.notify_one();
 }
 
-void WorkerThread::run() {
+void WorkerPool::run() {
     for (;;) {
         Job job;
         {
             std::unique_lock lock(m_mutex);
+            ++m_waiting;
             m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            --m_waiting;
             if (m_stopping) {
                 return;
             }
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
-            m_running = true;
+            ++m_running;
         }
         job();
+        // The job's captures go before it counts as done, so a waiter sees them released.
+        job = nullptr;
         {
             std::lock_guard lock(m_mutex);
-            m_running = false;
+            --m_running;
         }
         m_idle.notify_all();
     }
 }
 
-void WorkerThread::waitUntilIdle() {
+void WorkerPool::waitUntilIdle() {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_stopping || (m_jobs.empty() && !m_running); });
+    m_idle.wait(lock, [this] { return m_stopping || (m_jobs.empty() && m_running == 0); });
 }
 
 }  // namespace engine
