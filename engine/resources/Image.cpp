@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HugePages.h"
 
 namespace engine {
 namespace {
@@ -71,7 +72,11 @@ std::optional<Image> Image::decode(std::span<const std::uint8_t> bytes, const st
         return std::nullopt;
     }
     png.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> pixels(size);
+    std::vector<std::uint8_t> pixels;
+    // Advised before the first write: the zeroing below is what brings the pages in.
+    pixels.reserve(size);
+    adviseHugePages(pixels.data(), size);
+    pixels.resize(size);
     if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
         log("Image: cannot decode " + name + ": " + png.message);
         return std::nullopt;
