@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,6 +14,7 @@
 #include "engine/resources/Image.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/DesktopRun.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -124,9 +124,7 @@ struct Board {
 class DesktopScreenshotTest : public ::testing::TestWithParam<Screen> {
 protected:
     std::optional<engine::Image> Load(const std::string& name) {
-        std::ifstream file(m_folder.path() + "/" + name, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        return engine::Image::decode(bytes, name);
+        return testsupport::readPng(m_folder.path() + "/" + name);
     }
     static Pixel At(const engine::Image& image, int x, int y) {
         const std::uint8_t* p = image.pixels().data() + (static_cast<size_t>(y) * image.width() + x) * 4;

@@ -43,6 +43,7 @@
 #include "game/progress/SaveData.h"
 #include "kzlib/loc/kzLoc.h"
 #include "kzlib/ui/kzGraphics.h"
+#include "kzlib/ui/kzScenix.h"
 #include "kzlib/ui/kzSwipeBase.h"
 #include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
 #include "kzlib/ui/kzSwipes.h"
@@ -242,15 +243,7 @@ private:
 };
 
 engine::Node* FindNamed(engine::Node* node, const std::string& name) {
-    if (node == nullptr || node->getName() == name) {
-        return node;
-    }
-    for (engine::Node* child : node->getChildren()) {
-        if (engine::Node* found = FindNamed(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
+    return kzScenix::Enumerate(node, [&name](engine::Node* n) { return n->getName() == name; });
 }
 
 // The list row whose icon is "button_" + icon, in the top-most popup.

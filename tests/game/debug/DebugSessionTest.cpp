@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +22,7 @@
 #include "kzlib/ui/kzScenix.h"
 #include "tests/game/debug/DebugSessionPlanner.h"
 #include "tests/support/DesktopRun.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -138,14 +138,7 @@ std::vector<ImVec2> Slots(const ImRect& menu, const ImVec2& window, const ImVec2
     return slots;
 }
 
-class DebugSession : public ::testing::TestWithParam<ScreenSize> {
-protected:
-    std::optional<engine::Image> Load(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        return engine::Image::decode(bytes, path);
-    }
-};
+class DebugSession : public ::testing::TestWithParam<ScreenSize> {};
 
 TEST_P(DebugSession, EveryWindowOpensApartAndTheGameBelowKeepsItsOwnTouches) {
     const ScreenSize size = GetParam();
@@ -337,7 +330,7 @@ TEST_P(DebugSession, EveryWindowOpensApartAndTheGameBelowKeepsItsOwnTouches) {
     ASSERT_EQ(run.status, 0) << command << "\n" << run.output;
     std::map<std::string, engine::Image> image;
     for (const std::string& file : shots) {
-        std::optional<engine::Image> loaded = Load(file);
+        std::optional<engine::Image> loaded = testsupport::readPng(file);
         ASSERT_TRUE(loaded) << file;
         ASSERT_EQ(loaded->width(), size.width) << file;
         image.emplace(file, std::move(*loaded));

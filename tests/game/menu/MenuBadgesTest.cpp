@@ -11,6 +11,7 @@
 #include "game/progress/Packs.h"
 #include "game/progress/SaveData.h"
 #include "kzlib/ui/kzLabel.h"
+#include "kzlib/ui/kzScenix.h"
 #include "kzlib/ui/kzUI.h"
 #include "kzlib/ui/kzUIPopup.h"
 #include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
@@ -60,15 +61,7 @@ int CountNamed(engine::Node* node, const std::string& name) {
 }
 
 engine::Node* FindNamed(engine::Node* node, const std::string& name) {
-    if (node->getName() == name) {
-        return node;
-    }
-    for (engine::Node* child : node->getChildren()) {
-        if (engine::Node* found = FindNamed(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
+    return kzScenix::Enumerate(node, [&name](engine::Node* n) { return n->getName() == name; });
 }
 
 class MenuBadgesTest : public ::testing::Test {

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -29,6 +28,7 @@
 #include "game/play/InputBarNode.h"
 #include "game/progress/Pack.h"
 #include "kzlib/services/kzCloudSave.h"
+#include "kzlib/ui/kzScenix.h"
 #include "kzlib/ui/kzUILayoutableMenu.h"
 #include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
 #include "kzlib/ui/kzUIPopup.h"
@@ -36,6 +36,7 @@
 #include "tests/game/menu/TutorialDone.h"
 #include "tests/game/play/SolveSession.h"
 #include "tests/support/DesktopRun.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -66,15 +67,7 @@ Point OnScreen(engine::Node* node, float height) {
 }
 
 engine::Node* FindByName(engine::Node* node, const std::string& name) {
-    if (node == nullptr || node->getName() == name) {
-        return node;
-    }
-    for (engine::Node* child : node->getChildren()) {
-        if (engine::Node* found = FindByName(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
+    return kzScenix::Enumerate(node, [&name](engine::Node* n) { return n->getName() == name; });
 }
 
 std::ostream& operator<<(std::ostream& os, const Point& p) { return os << p.x << " " << p.y; }
@@ -174,9 +167,7 @@ Places ComputePlaces(const Size& size) {
 class MenuSession : public ::testing::TestWithParam<Size> {
 protected:
     std::optional<engine::Image> Load(const std::string& name) {
-        std::ifstream file(m_out + name, std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        return engine::Image::decode(bytes, name);
+        return testsupport::readPng(m_out + name);
     }
     // The brightest channel in a square of half side half around p.
     static int Brightest(const engine::Image& image, const Point& p, int halfW, int halfH) {

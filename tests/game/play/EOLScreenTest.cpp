@@ -33,15 +33,7 @@ const char* const PACKS =
 const char* const SOLVED = "*X.. .*X. ..*X X..*";
 
 engine::Node* Find(engine::Node* node, const std::string& name) {
-    if (node->getName() == name) {
-        return node;
-    }
-    for (engine::Node* child : node->getChildren()) {
-        if (engine::Node* found = Find(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
+    return kzScenix::Enumerate(node, [&name](engine::Node* n) { return n->getName() == name; });
 }
 
 struct Orientation {

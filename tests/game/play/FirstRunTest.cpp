@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -28,31 +27,13 @@
 #include "tests/game/play/PlayScreen.h"
 #include "tests/game/play/SolveSession.h"
 #include "tests/support/DesktopRun.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using playtest::PlayScreen;
 using playtest::Point;
-
-std::optional<engine::Image> LoadImage(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return engine::Image::decode(bytes, path);
-}
-
-// The pixels of a box (window points from the top left) for which `keep` holds.
-template <typename Keep>
-int CountIn(const engine::Image& image, const engine::Rect& box, Keep keep) {
-    int count = 0;
-    for (int y = std::max(0, static_cast<int>(box.origin.y)); y < std::min(image.height(), static_cast<int>(box.getMaxY())); ++y) {
-        for (int x = std::max(0, static_cast<int>(box.origin.x)); x < std::min(image.width(), static_cast<int>(box.getMaxX())); ++x) {
-            const std::uint8_t* p = image.pixels().data() + (static_cast<size_t>(y) * static_cast<size_t>(image.width()) + static_cast<size_t>(x)) * 4;
-            count += keep(p[0], p[1], p[2]) ? 1 : 0;
-        }
-    }
-    return count;
-}
 
 constexpr float WIDTH = 1280;
 constexpr float HEIGHT = 720;
@@ -191,18 +172,18 @@ TEST(FirstRun, TheTutorialPointsAtWhatToDo) {
         return std::vector<engine::Rect>{{centre.x - 0.56f * size, centre.y - 0.25f * size, 0.18f * size, 0.5f * size},
                                          {centre.x + 0.38f * size, centre.y - 0.25f * size, 0.18f * size, 0.5f * size}};
     };
-    const std::optional<engine::Image> blue = LoadImage(out + "blue_glow.png");
+    const std::optional<engine::Image> blue = testsupport::readPng(out + "blue_glow.png");
     ASSERT_TRUE(blue);
     ASSERT_GT(target.x, 0);
     ASSERT_LT(target.x, static_cast<int>(first.rows[0].size()) - 1) << "an inner cell, away from the board's rim";
     int glow = 0;
     for (const engine::Rect& side : sides(first, target)) {
-        glow += CountIn(*blue, side, [](int r, int, int b) { return b > 200 && r > 110 && b > r + 40; });
+        glow += testsupport::countPixelsIn(*blue, side, [](int r, int, int b) { return b > 200 && r > 110 && b > r + 40; });
     }
     EXPECT_GT(glow, 100) << "the cell to set glows in blue";
-    const std::optional<engine::Image> red = LoadImage(out + "wrong_light.png");
+    const std::optional<engine::Image> red = testsupport::readPng(out + "wrong_light.png");
     ASSERT_TRUE(red);
-    EXPECT_GT(CountIn(*red, around(second, wrong), [](int r, int g, int b) { return r > 180 && r > g + 80 && r > b + 80; }), 20)
+    EXPECT_GT(testsupport::countPixelsIn(*red, around(second, wrong), [](int r, int g, int b) { return r > 180 && r > g + 80 && r > b + 80; }), 20)
         << "the wrong light glows in red";
 }
 

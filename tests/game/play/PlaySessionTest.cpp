@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -15,15 +14,10 @@
 #include "tests/game/play/PlayScreen.h"
 #include "tests/game/play/SolveSession.h"
 #include "tests/support/DesktopRun.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
-
-std::optional<engine::Image> LoadImage(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return engine::Image::decode(bytes, path);
-}
 
 // The pixels of the popups' button text colour (255, 213, 0) in the bottom fifth of a screenshot.
 int YellowNearTheBottom(const engine::Image& image) {
@@ -32,19 +26,6 @@ int YellowNearTheBottom(const engine::Image& image) {
         for (int x = 0; x < image.width(); ++x) {
             const std::uint8_t* p = image.pixels().data() + (static_cast<size_t>(y) * static_cast<size_t>(image.width()) + static_cast<size_t>(x)) * 4;
             count += p[0] > 220 && p[1] > 180 && p[2] < 90 ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-// The pixels of a box (window points from the top left) for which `keep` holds.
-template <typename Keep>
-int CountIn(const engine::Image& image, const engine::Rect& box, Keep keep) {
-    int count = 0;
-    for (int y = std::max(0, static_cast<int>(box.origin.y)); y < std::min(image.height(), static_cast<int>(box.getMaxY())); ++y) {
-        for (int x = std::max(0, static_cast<int>(box.origin.x)); x < std::min(image.width(), static_cast<int>(box.getMaxX())); ++x) {
-            const std::uint8_t* p = image.pixels().data() + (static_cast<size_t>(y) * static_cast<size_t>(image.width()) + static_cast<size_t>(x)) * 4;
-            count += keep(p[0], p[1], p[2]) ? 1 : 0;
         }
     }
     return count;
@@ -144,13 +125,13 @@ TEST(PlaySession, TheEndOfLevelScreenThroughAScreenChange) {
     };
     for (const Shot& shot : {Shot{"eol.png", landscape}, Shot{"eol_turned.png", portrait}, Shot{"eol_back.png", landscape}}) {
         SCOPED_TRACE(shot.name);
-        const std::optional<engine::Image> image = LoadImage(out + shot.name);
+        const std::optional<engine::Image> image = testsupport::readPng(out + shot.name);
         ASSERT_TRUE(image);
         for (const engine::Rect& statistic : shot.places.statistics) {
-            EXPECT_GT(CountIn(*image, statistic, Yellow), 20) << "a statistic at " << statistic.origin.x << "," << statistic.origin.y;
+            EXPECT_GT(testsupport::countPixelsIn(*image, statistic, Yellow), 20) << "a statistic at " << statistic.origin.x << "," << statistic.origin.y;
         }
         for (const engine::Rect& button : shot.places.markButtons) {
-            EXPECT_LT(CountIn(*image, button, PaleBlue), 50) << "a bar button at " << button.origin.x << "," << button.origin.y;
+            EXPECT_LT(testsupport::countPixelsIn(*image, button, PaleBlue), 50) << "a bar button at " << button.origin.x << "," << button.origin.y;
         }
     }
 }
@@ -231,7 +212,7 @@ TEST_P(QuickLevelsSession, FourLevelsOfPackBLeadToTheFifth) {
     // The fourth screen, and only it, has the prompt's button at the bottom: the yellow letters
     // of its "OK" (a few hundred pixels, none without it).
     for (int level = 0; level < QUICK_LEVELS; ++level) {
-        const std::optional<engine::Image> eol = LoadImage(out + "eol" + std::to_string(level) + ".png");
+        const std::optional<engine::Image> eol = testsupport::readPng(out + "eol" + std::to_string(level) + ".png");
         ASSERT_TRUE(eol) << level;
         if (level + 1 < QUICK_LEVELS) {
             EXPECT_LT(YellowNearTheBottom(*eol), 20) << level;
@@ -239,7 +220,7 @@ TEST_P(QuickLevelsSession, FourLevelsOfPackBLeadToTheFifth) {
             EXPECT_GT(YellowNearTheBottom(*eol), 100) << "the too-easy prompt at the bottom";
         }
     }
-    const std::optional<engine::Image> shot = LoadImage(out + "level4_light.png");
+    const std::optional<engine::Image> shot = testsupport::readPng(out + "level4_light.png");
     ASSERT_TRUE(shot);
     const engine::Vec2 cell = fifth.Cell(light.x, light.y);
     const std::uint8_t* p = shot->pixels().data() +

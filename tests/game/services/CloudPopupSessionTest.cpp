@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -25,6 +24,7 @@
 #include "kzlib/services/kzCloudSave.h"
 #include "kzlib/services/kzGPG.h"
 #include "kzlib/services/kzLeaderboards.h"
+#include "kzlib/ui/kzScenix.h"
 #include "kzlib/ui/kzUILayoutableMenu.h"
 #include "kzlib/ui/kzUILayoutableMenuItemSprite.h"
 #include "kzlib/ui/kzUIPopup.h"
@@ -32,6 +32,7 @@
 #include "tests/game/menu/TutorialDone.h"
 #include "tests/game/play/SolveSession.h"
 #include "tests/support/DesktopRun.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -54,15 +55,7 @@ Point OnScreen(engine::Node* node) {
 }
 
 engine::Node* FindByName(engine::Node* node, const std::string& name) {
-    if (node == nullptr || node->getName() == name) {
-        return node;
-    }
-    for (engine::Node* child : node->getChildren()) {
-        if (engine::Node* found = FindByName(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
+    return kzScenix::Enumerate(node, [&name](engine::Node* n) { return n->getName() == name; });
 }
 
 // One of the popup's items: its centre, and points of its face left and right of its text.
@@ -123,12 +116,6 @@ int AchievementsInTheGame() {
     return Json::Reader().parse(file, root) ? static_cast<int>(root.size()) : -1;
 }
 
-std::optional<engine::Image> Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return engine::Image::decode(bytes, path);
-}
-
 // The share of an item's face points that are of a green popup button: a shown item is one, a
 // hidden one leaves the popup's blue box.
 float ButtonShare(const engine::Image& image, const Item& item) {
@@ -176,8 +163,8 @@ TEST(CloudPopupSession, SignedOutThePopupOffersToSignInAndSignedInItsServices) {
               std::string::npos)
         << log;
 
-    const std::optional<engine::Image> signedOut = Load(out + "signed_out.png");
-    const std::optional<engine::Image> signedIn = Load(out + "signed_in.png");
+    const std::optional<engine::Image> signedOut = testsupport::readPng(out + "signed_out.png");
+    const std::optional<engine::Image> signedIn = testsupport::readPng(out + "signed_in.png");
     ASSERT_TRUE(signedOut && signedIn);
     // Signed out: "Sign in" alone.
     EXPECT_GT(ButtonShare(*signedOut, places.connect), 0.8f) << places.connect;

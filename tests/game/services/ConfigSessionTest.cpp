@@ -31,6 +31,7 @@
 #include "tests/game/menu/TutorialDone.h"
 #include "tests/game/play/SolveSession.h"
 #include "tests/support/DesktopRun.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -153,12 +154,6 @@ std::optional<int> SavedAdsConfiguration(const std::string& home) {
     return loaded && found != save.config.params.end() ? std::optional<int>(found->second) : std::nullopt;
 }
 
-std::optional<engine::Image> Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return engine::Image::decode(bytes, path);
-}
-
 TEST(ConfigSession, TheCreditsShowTheServedAdConfiguration) {
     const Places places = ComputePlaces();
     Server server(ServeFile);
@@ -180,7 +175,7 @@ TEST(ConfigSession, TheCreditsShowTheServedAdConfiguration) {
                                                                               "session.txt -r1280x720");
         const testsupport::ToolRun desktop = testsupport::runDesktop(command, out + run + ".log");
         ASSERT_EQ(desktop.status, 0) << command << "\n" << desktop.output;
-        std::optional<engine::Image> image = Load(shot);
+        std::optional<engine::Image> image = testsupport::readPng(shot);
         ASSERT_TRUE(image) << shot;
         shots.push_back(std::move(*image));
         EXPECT_EQ(SavedAdsConfiguration(home.path()), run == "served" ? std::optional<int>(3) : std::nullopt) << run;
