@@ -1,7 +1,6 @@
 #include "engine/platform/FileUtils.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/TempFolder.h"
@@ -200,14 +200,13 @@ TEST_F(FileUtilsTest, AStaleStagingFileOfAnyKindIsReplaced) {
 TEST_F(FileUtilsTest, AWritePastTheFileSizeLimitFails) {
     const std::string path = m_files.getWritablePath() + "save.sav";
     put(path, "old");
-    rlimit previous {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit small = previous;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     testsupport::LogCapture log;
-    const bool written = m_files.writeStringToFile(std::string(10000, 'x'), path);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
+    bool written = true;
+    {
+        const testsupport::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.isSet());
+        written = m_files.writeStringToFile(std::string(10000, 'x'), path);
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(contents(path), "old");
     EXPECT_FALSE(std::filesystem::exists(path + ".part"));

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "tests/game/progress/ProgressFiles.h"
 #include "tests/game/progress/ScopedTimeZone.h"
 #include "tests/support/HeadlessDirector.h"
+#include "tests/support/IrregularFiles.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -125,22 +124,8 @@ TEST_F(CloudAdoptionTest, TheStartUpLoadWaitsForTheConnectionAndAdoptsOnlyASound
 // cannot be read: nothing waits on it or reads it whole, the local save stays, and the next
 // save stores a good copy again (except over a folder, which stays in the way).
 TEST_F(CloudAdoptionTest, ACloudCopyThatIsNoRegularFileIsNeverAdopted) {
-    struct Kind {
-        const char* name;
-        std::function<void(const std::string& path)> make;
-    };
-    const Kind kinds[] = {
-        {"a folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); }},
-        {"a link to an endless device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
-        {"a named pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
-        {"a sparse 20 GB file",
-         [](const std::string& path) {
-             std::ofstream(path, std::ios::binary) << "x";
-             std::filesystem::resize_file(path, std::uintmax_t{20} << 30);
-         }},
-    };
     const std::string stored = m_folder.path() + "cloud/save.b64";
-    for (const Kind& kind : kinds) {
+    for (const testsupport::IrregularFile& kind : testsupport::irregularFiles()) {
         std::filesystem::remove_all(stored);
         kind.make(stored);
         engine::JavaHost::instance().clearReceived();

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +15,8 @@
 #include "kzlib/save/kzSaveRWWrapperVector.h"
 #include "kzlib/save/kzSerializer.h"
 #include "tests/kzlib/core/kzTestGame.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/IrregularFiles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/WritableFolder.h"
 
@@ -251,30 +251,16 @@ TEST_F(kzSaveFiles, TextThatDoesNotReadBackFallsBackToTheOlderCopy) {
 // it is neither waited on nor read whole, the older copy loads, and saving over it keeps the
 // good copies there were.
 TEST_F(kzSaveFiles, CopiesThatAreNotRegularFilesOfASavesSizeAreDamaged) {
-    struct Kind {
-        const char* name;
-        std::function<void(const std::string& path)> make;
-    };
-    const Kind kinds[] = {
-        {"a folder",
-         [](const std::string& path) {
-             std::filesystem::create_directories(path + "/inside");
-         }},
-        {"a link to an endless device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
-        {"a named pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
-        {"a sparse 20 GB file",
-         [](const std::string& path) {
-             std::ofstream(path, std::ios::binary) << "x";
-             std::filesystem::resize_file(path, std::uintmax_t{20} << 30);
-         }},
+    std::vector<testsupport::IrregularFile> kinds = testsupport::irregularFiles();
+    kinds.insert(kinds.end(), {
         {"a file one byte over the bound",
          [](const std::string& path) {
              std::ofstream(path, std::ios::binary) << "x";
              std::filesystem::resize_file(path, kzSaveRWWrapper::MAX_IMAGE_SIZE + 1);
          }},
         {"a broken link", [](const std::string& path) { std::filesystem::create_symlink("nowhere", path); }},
-    };
-    for (const Kind& kind : kinds) {
+    });
+    for (const testsupport::IrregularFile& kind : kinds) {
         for (const char* copy : {"qmt.sav", "qmtnew.sav"}) {
             const std::string label = std::string(kind.name) + " as " + copy;
             for (const char* name : {"qmt.sav", "qmtnew.sav", "qmtprevious.sav"}) {
@@ -323,14 +309,13 @@ TEST_F(kzSaveFiles, ASavePastTheFileSizeLimitFailsAndTheOldCopiesStay) {
     Progress large;
     large.generation = 2;
     large.levels.assign(5000, 7);
-    rlimit previous {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit small = previous;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     testsupport::LogCapture log;
-    const bool saved = kzSave::Save(wrapper, large);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
+    bool saved = true;
+    {
+        const testsupport::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.isSet());
+        saved = kzSave::Save(wrapper, large);
+    }
     EXPECT_FALSE(saved);
     EXPECT_TRUE(log.contains("Error: error saving kzSaveData"));
     EXPECT_EQ(load(), 1);
